@@ -1,0 +1,13 @@
+// drobbletop-txt: the text edition, played in a terminal.
+#include "frontend/front_door.h"
+#include "platform/terminal/terminal_host.h"
+#include "textui/text_board_view.h"
+
+int main() {
+    static TerminalHost host;
+    installHost(host);
+    static GameState state;
+    static TextBoardView view;
+    static const Edition edition{EditionKind::Text, &view, nullptr};
+    runProgram(state, edition);
+}

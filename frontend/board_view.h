@@ -1,0 +1,23 @@
+// How an edition shows a running game. The game flow decides when each operation runs.
+#pragma once
+
+#include <cstdint>
+
+#include "frontend/language.h"
+#include "rules/game_state.h"
+
+enum class MoveError : std::uint8_t { NotAColumn, ColumnFull };
+
+class BoardView {
+public:
+    virtual ~BoardView() = default;
+    virtual void openBoard() = 0;
+    virtual void drawBoard(const GameState& state) = 0;
+    // `player` is the number returned by playerOnMove.
+    virtual void showStatus(const GameState& state, Language language, std::uint8_t player) = 0;
+    // Shows the message and waits for one key.
+    virtual void showMoveError(MoveError error, Language language) = 0;
+    // Shows the draw message and waits.
+    virtual void announceDraw(Language language) = 0;
+    virtual void closeBoard() = 0;
+};

@@ -1,0 +1,25 @@
+// What the shared front end and game flow need to know about the edition that runs them.
+// This is the one place where the text edition and the graphics edition differ.
+#pragma once
+
+#include "frontend/board_view.h"
+#include "frontend/language.h"
+#include "rules/game_state.h"
+
+enum class EditionKind : std::uint8_t { Text, Graphics };
+
+struct Edition {
+    // Text: menu version "1.02VX-T"; the board is drawn after the line test; the result
+    // and the replay answer are single keys.
+    // Graphics: menu version "1.15VX-G"; colours are chosen before the names; the board is
+    // drawn before the line test; the result waits for Enter and the replay answer is the
+    // first character of a typed line; the farewell closes the graphics device.
+    EditionKind kind;
+    // The edition's board; null while an edition has none, and the start key then
+    // returns straight to the menu.
+    BoardView* view;
+    // The graphics edition's colour selection; null in the text edition.
+    void (*chooseColours)(GameState& state, Language language);
+};
+
+constexpr bool isGraphics(const Edition& edition) { return edition.kind == EditionKind::Graphics; }

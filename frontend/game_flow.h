@@ -1,0 +1,10 @@
+// One game, from the names to the replay prompt.
+#pragma once
+
+#include "frontend/edition.h"
+#include "frontend/language.h"
+#include "rules/game_state.h"
+
+// Returns when the players answer the replay prompt with yes; every other end of the
+// game goes through the farewell.
+void playGame(GameState& state, Language language, const Edition& edition);

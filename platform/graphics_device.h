@@ -1,0 +1,29 @@
+// The graphics device: a 640 x 480 screen in the 16 standard colours, with lines, circles,
+// rectangles, bars, flood fill and text in an 8 x 8 font. Drawing while the device is not
+// open writes a line on the text screen and ends the program with exit code 1.
+#pragma once
+
+#include <string_view>
+
+#include "platform/colour.h"
+
+// Opens the device with its defaults: black screen, drawing colour 15, solid lines of
+// normal width, solid fill in colour 15. `deviceFiles` names where the device keeps its
+// own files; a blank names no place, and the device then uses its standard place.
+void openGraphics(std::string_view deviceFiles);
+// Back to the text screen; does nothing when the device is not open.
+void closeGraphics();
+
+// Only the low four bits count.
+void setDrawColour(Colour colour);
+// Only the solid style is drawn; width 3 draws three pixels wide, any other width one.
+void setLineStyle(int style, unsigned pattern, int width);
+void drawLine(int x1, int y1, int x2, int y2);
+void drawCircle(int x, int y, int radius);
+void drawRectangle(int x1, int y1, int x2, int y2);
+void setFillStyle(int pattern, Colour colour);
+void fillBar(int x1, int y1, int x2, int y2);
+// Fills every pixel connected to the seed that is not of the border colour.
+void floodFill(int x, int y, Colour border);
+// Sets only the glyphs' own pixels, top-left corner of the first glyph at (x, y).
+void drawTextAt(int x, int y, std::string_view text);

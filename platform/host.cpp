@@ -1,0 +1,33 @@
+// The host the process runs on, and the way out through it.
+#include "platform/host.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/devices.h"
+#include "platform/program.h"
+
+namespace {
+Host* installed = nullptr;
+}
+
+void installHost(Host& host) { installed = &host; }
+
+Host& currentHost() {
+    if (installed == nullptr) {
+        std::fputs("drobbletop: no host installed\n", stderr);
+        std::abort();
+    }
+    return *installed;
+}
+
+void resetDevices() {
+    resetTextConsole();
+    resetGraphicsDevice();
+}
+
+void endProgram(int exitCode) {
+    Host& host = currentHost();
+    host.present();
+    host.finish(exitCode);
+}

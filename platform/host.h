@@ -1,0 +1,34 @@
+// The host shows the screens and supplies the keys: the terminal host, the window host
+// or the scripted host of the tests. The console and the graphics device call it only to
+// present before a wait, to wait for a key, and to end.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/framebuffer.h"
+#include "platform/text_screen.h"
+
+// One key press: a code page 850 character, or the scan code of a key without one.
+struct KeyPress {
+    std::uint8_t code = 0;
+    bool extended = false;
+};
+
+class Host {
+public:
+    virtual ~Host() = default;
+    // Shows the text screen, or the graphics screen while the device is open.
+    virtual void present() = 0;
+    // Blocks until a key is pressed.
+    virtual KeyPress waitForKey() = 0;
+    // Restores the terminal or closes the window and ends the process.
+    [[noreturn]] virtual void finish(int exitCode) = 0;
+};
+
+void installHost(Host& host);
+Host& currentHost();
+
+// The one text screen and the one graphics screen of the process, for the hosts to show.
+const TextScreen& textScreen();
+const Framebuffer& framebuffer();
+bool graphicsIsOpen();

@@ -1,0 +1,48 @@
+// The scripted host: keys from a list, the end thrown to the caller.
+#include "platform/scripted/scripted_host.h"
+
+#include "platform/devices.h"
+
+ScriptedHost::ScriptedHost() {
+    resetDevices();
+    installHost(*this);
+}
+
+ScriptedHost::~ScriptedHost() = default;
+
+ScriptedHost& ScriptedHost::type(std::string_view characters) {
+    for (char ch : characters) keys_.push_back(KeyPress{static_cast<std::uint8_t>(ch), false});
+    return *this;
+}
+
+ScriptedHost& ScriptedHost::press(SpecialKey key) {
+    keys_.push_back(KeyPress{scanCode(key), true});
+    return *this;
+}
+
+ScriptedHost& ScriptedHost::pressAlt(char letter) {
+    keys_.push_back(KeyPress{altScanCode(letter).value_or(0), true});
+    return *this;
+}
+
+ScriptedHost& ScriptedHost::pressRaw(KeyPress key) {
+    keys_.push_back(key);
+    return *this;
+}
+
+void ScriptedHost::reserve(std::size_t count) { keys_.reserve(keys_.size() + count); }
+
+void ScriptedHost::onWait(WaitHook hook, void* context) {
+    hook_ = hook;
+    hookContext_ = context;
+}
+
+void ScriptedHost::present() { ++presents_; }
+
+KeyPress ScriptedHost::waitForKey() {
+    if (hook_ != nullptr) hook_(hookContext_, next_);
+    if (next_ == keys_.size()) throw ScriptExhausted{};
+    return keys_[next_++];
+}
+
+void ScriptedHost::finish(int exitCode) { throw ProgramExit{exitCode}; }

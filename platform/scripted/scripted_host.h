@@ -1,0 +1,65 @@
+// The host of the tests and benchmarks: keys come from a script, the screens are read back
+// directly, and the end of the program is thrown as ProgramExit so that tests can see the
+// exit code. A script that runs out throws ScriptExhausted instead of waiting.
+#pragma once
+
+#include <cstddef>
+#include <exception>
+#include <string_view>
+#include <vector>
+
+#include "platform/host.h"
+#include "platform/keys.h"
+
+struct ProgramExit {
+    int exitCode;
+};
+
+struct ScriptExhausted : std::exception {
+    const char* what() const noexcept override { return "the key script ran out"; }
+};
+
+class ScriptedHost final : public Host {
+public:
+    // Called at every wait for a key, after the screen was presented.
+    using WaitHook = void (*)(void* context, std::size_t keysRead);
+
+    ScriptedHost();
+    ~ScriptedHost() override;
+
+    // Characters typed one by one (code page 850 bytes).
+    ScriptedHost& type(std::string_view characters);
+    ScriptedHost& press(SpecialKey key);
+    ScriptedHost& pressAlt(char letter);
+    ScriptedHost& pressRaw(KeyPress key);
+    // Reserves room for `count` keys, so that adding them allocates nothing later.
+    void reserve(std::size_t count);
+
+    void onWait(WaitHook hook, void* context);
+    std::size_t keysRead() const { return next_; }
+    std::size_t keysLeft() const { return keys_.size() - next_; }
+    std::size_t presents() const { return presents_; }
+
+    void present() override;
+    KeyPress waitForKey() override;
+    [[noreturn]] void finish(int exitCode) override;
+
+private:
+    std::vector<KeyPress> keys_;
+    std::size_t next_ = 0;
+    std::size_t presents_ = 0;
+    WaitHook hook_ = nullptr;
+    void* hookContext_ = nullptr;
+};
+
+// Runs `program` and returns the exit code it ends with, or -1 when it returns instead.
+// A script that runs out propagates as ScriptExhausted.
+template <class Program>
+int exitCodeOf(Program&& program) {
+    try {
+        program();
+    } catch (const ProgramExit& exit) {
+        return exit.exitCode;
+    }
+    return -1;
+}

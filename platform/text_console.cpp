@@ -1,0 +1,111 @@
+// The console operations: the text screen model plus the host's keys.
+#include "platform/text_console.h"
+
+#include <optional>
+
+#include "platform/devices.h"
+#include "platform/host.h"
+#include "platform/keys.h"
+
+namespace {
+
+TextScreen theScreen;
+// The scan code of a key without a character, returned by the next readKey.
+std::optional<Key> pendingScanCode;
+
+KeyPress waitForKeyPress() {
+    Host& host = currentHost();
+    host.present();
+    return host.waitForKey();
+}
+
+bool isLineCharacter(Key key) { return key >= 0x20 && key != 0x7F; }
+
+}  // namespace
+
+TextScreen& mutableTextScreen() { return theScreen; }
+const TextScreen& textScreen() { return theScreen; }
+
+void resetTextConsole() {
+    theScreen = TextScreen{};
+    pendingScanCode.reset();
+}
+
+void clearScreen() { screenClear(theScreen); }
+void writeText(std::string_view text) { screenWrite(theScreen, text); }
+void endLine() { screenEndLine(theScreen); }
+void writeNumber(int value) { screenWrite(theScreen, numberToText(value).view()); }
+void moveCursor(int column, int row) { screenMoveCursor(theScreen, column, row); }
+void setTextColour(Colour colour) { screenSetForeground(theScreen, colour); }
+
+Key readKey() {
+    if (pendingScanCode) {
+        Key scan = *pendingScanCode;
+        pendingScanCode.reset();
+        return scan;
+    }
+    KeyPress press = waitForKeyPress();
+    if (press.extended) {
+        pendingScanCode = press.code;
+        return 0;
+    }
+    return press.code;
+}
+
+// Keys without a character and control characters other than Enter and Backspace do
+// nothing in a line; a scan code still pending from an earlier key is dropped.
+std::size_t readLine(char* into, std::size_t capacity) {
+    pendingScanCode.reset();
+    std::size_t typed = 0;
+    std::size_t kept = 0;
+    for (;;) {
+        KeyPress press = waitForKeyPress();
+        if (press.extended) continue;
+        if (press.code == KEY_ENTER) break;
+        if (press.code == KEY_BACKSPACE) {
+            if (typed == 0) continue;
+            if (kept == typed) --kept;
+            --typed;
+            screenRubOut(theScreen);
+            continue;
+        }
+        if (!isLineCharacter(press.code) || typed == LINE_INPUT_LIMIT) continue;
+        char ch = static_cast<char>(press.code);
+        screenWrite(theScreen, std::string_view(&ch, 1));
+        if (kept < capacity) into[kept++] = ch;
+        ++typed;
+    }
+    screenEndLine(theScreen);
+    return kept;
+}
+
+Key readLineFirstChar() {
+    char line[LINE_INPUT_LIMIT];
+    if (readLine(line, sizeof line) > 0) return static_cast<Key>(line[0]);
+    waitForEnter();
+    return KEY_ENTER;
+}
+
+void waitForEnter() {
+    char line[LINE_INPUT_LIMIT];
+    readLine(line, sizeof line);
+}
+
+NumberText numberToText(int value) {
+    NumberText text{};
+    char reversed[3];
+    int n = 0;
+    unsigned v = static_cast<unsigned>(value) & 0xFF;
+    do {
+        reversed[n++] = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v > 0);
+    for (int i = 0; i < n; ++i) text.digits[i] = reversed[n - 1 - i];
+    text.length = static_cast<std::uint8_t>(n);
+    return text;
+}
+
+NumberConversion textToNumber(std::string_view text) {
+    if (text.size() == 1 && text[0] >= '0' && text[0] <= '9') return {text[0] - '0', 0};
+    return {0, 1};
+}
