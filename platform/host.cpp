@@ -30,4 +30,5 @@ void endProgram(int exitCode) {
     Host& host = currentHost();
     host.present();
     host.finish(exitCode);
+    std::abort();  // a host's finish never returns
 }

@@ -1,0 +1,2 @@
+// PLACEHOLDER until the front door lands.
+#include "frontend/front_door.h"

@@ -1,0 +1,2 @@
+// PLACEHOLDER until the rules land.
+#include "rules/moves.h"
