@@ -1,0 +1,181 @@
+// Tests of the moves: reset, move keys, dropping coins, full columns and board, turn order, owners.
+#include "rules/moves.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "tests/rules/board_picture.h"
+
+namespace {
+
+GameState stateWithNames(std::string_view first, std::string_view second) {
+    GameState state{};
+    state.playerName[0].assign(first);
+    state.playerName[1].assign(second);
+    return state;
+}
+
+TEST(Reset, ClearsBoardAndCountersButKeepsNamesAndColours) {
+    GameState state = stateWithNames("Ann", "Bob");
+    state.board = boardFromPicture({"2121212", "1212121", "2121212", "1212121", "2121212"});
+    state.moveNumber = 36;
+    state.winner = 2;
+    state.currentPlayer = 1;
+    state.nameOnMove.assign("Bob");
+    state.playerColour = {4, 9};
+
+    resetGame(state);
+
+    EXPECT_EQ(state.board, Board{}) << pictureOf(state.board);
+    EXPECT_EQ(state.moveNumber, 0);
+    EXPECT_EQ(state.winner, 0);
+    EXPECT_EQ(state.currentPlayer, 0);
+    EXPECT_EQ(state.playerName[0].view(), "Ann");
+    EXPECT_EQ(state.playerName[1].view(), "Bob");
+    EXPECT_EQ(state.nameOnMove.view(), "Bob");
+    EXPECT_EQ(state.playerColour[0], 4);
+    EXPECT_EQ(state.playerColour[1], 9);
+}
+
+TEST(MoveKey, AcceptsExactlyTheDigitsOneToSevenOfAllBytes) {
+    constexpr std::string_view COLUMN_DIGITS = "1234567";
+    for (int key = 0; key <= 255; ++key) {
+        const bool isColumnDigit =
+            COLUMN_DIGITS.find(static_cast<char>(key)) != std::string_view::npos;
+        EXPECT_EQ(isMoveKey(static_cast<std::uint8_t>(key)), isColumnDigit) << "key " << key;
+    }
+}
+
+// The other columns hold a mix of heights, so a drop that lands in the wrong column shows.
+constexpr BoardPicture NEIGHBOURS = {"2......", "1.2..1.", "2.1.221", "1212112", "2121121"};
+
+TEST(DropCoin, LandsInRowOneAboveTheCoinsAlreadyInTheColumn) {
+    constexpr std::string_view STACK = "2121";  // up to four coins already in the column
+    for (int column = 1; column <= BOARD_COLUMNS; ++column) {
+        for (int held = 0; held <= 4; ++held) {
+            for (Cell player : {Cell{1}, Cell{2}}) {
+                Board board = boardFromPicture(NEIGHBOURS);
+                for (int row = 1; row <= BOARD_ROWS; ++row) board[cellAt(column, row)] = 0;
+                fillColumn(board, column, STACK.substr(0, held));
+                Board expected = board;
+                expected[cellAt(column, held + 1)] = player;
+
+                dropCoin(board, column, player);
+
+                EXPECT_EQ(board, expected) << "column " << column << " holding " << held
+                                           << ", player " << int{player} << "\n"
+                                           << pictureOf(board);
+            }
+        }
+    }
+}
+
+TEST(ColumnFull, FullExactlyWhenTheColumnHoldsFiveCoins) {
+    constexpr std::string_view STACK = "12121";
+    for (int column = 1; column <= BOARD_COLUMNS; ++column) {
+        for (int held = 0; held <= 5; ++held) {
+            // Around an empty board and around a board whose other columns are all full.
+            for (std::string_view others : {"", "21212"}) {
+                Board board{};
+                for (int other = 1; other <= BOARD_COLUMNS; ++other) fillColumn(board, other, others);
+                for (int row = 1; row <= BOARD_ROWS; ++row) board[cellAt(column, row)] = 0;
+                fillColumn(board, column, STACK.substr(0, held));
+                EXPECT_EQ(isColumnFull(board, column), held == 5)
+                    << "column " << column << " holding " << held << "\n"
+                    << pictureOf(board);
+            }
+        }
+    }
+}
+
+constexpr BoardPicture FULL_BOARD = {"1212211", "2111212", "1222112", "1212221", "1221211"};
+
+TEST(BoardFull, FullOnlyWhenEveryTopCellIsOccupied) {
+    struct Case {
+        std::string_view name;
+        BoardPicture picture;
+        bool full;
+    };
+    const Case cases[] = {
+        {"empty", {".......", ".......", ".......", ".......", "......."}, false},
+        {"half full", {".......", ".......", ".2111..", ".212112", "2121221"}, false},
+        {"rows 1 to 4 full", {".......", "2111212", "1222112", "1212221", "1221211"}, false},
+        {"one top cell short", {"121221.", "2111212", "1222112", "1212221", "1221211"}, false},
+        {"full", FULL_BOARD, true},
+        // The draw test reads the top row and nothing else.
+        {"only the top row", {"1212211", ".......", ".......", ".......", "......."}, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(isBoardFull(boardFromPicture(c.picture)), c.full) << c.name;
+}
+
+TEST(BoardFull, AnyEmptyTopCellMeansNotFull) {
+    for (int column = 1; column <= BOARD_COLUMNS; ++column) {
+        Board board = boardFromPicture(FULL_BOARD);
+        board[cellAt(column, BOARD_ROWS)] = 0;
+        EXPECT_FALSE(isBoardFull(board)) << "top cell of column " << column << " empty";
+    }
+}
+
+TEST(Turns, OddMovesArePlayerOnesAndEvenMovesPlayerTwos) {
+    GameState state = stateWithNames("Ann", "Bartholomew");
+    for (int move = 0; move <= 255; ++move) {
+        state.moveNumber = static_cast<std::uint8_t>(move);
+        const std::uint8_t expected = move % 2 == 1 ? 1 : 2;
+
+        EXPECT_EQ(playerOnMove(state), expected) << "move " << move;
+        EXPECT_EQ(state.nameOnMove.view(), state.playerName[expected - 1].view()) << "move " << move;
+        EXPECT_EQ(state.moveNumber, move);
+    }
+}
+
+TEST(Turns, NameOnMoveIsReplacedWhole) {
+    GameState state = stateWithNames("Bartholomew", "Bo");
+    state.moveNumber = 1;
+    playerOnMove(state);
+    state.moveNumber = 2;
+    playerOnMove(state);
+    EXPECT_EQ(state.nameOnMove.view(), "Bo");
+}
+
+// Makes every move up to the full board in the game flow's order (the line test left out),
+// with a rejected key on every third move, and checks whose coin each drop leaves.
+void playToFullBoard(GameState& state) {
+    resetGame(state);
+    for (int move = 1; move <= 35; ++move) {
+        ++state.moveNumber;
+        ASSERT_FALSE(isBoardFull(state.board)) << "move " << move;
+        const std::uint8_t onMove = playerOnMove(state);
+        if (move % 3 == 0) {  // a rejected key: the same move is offered again
+            ASSERT_EQ(playerOnMove(state), onMove);
+        }
+        const int column = (move - 1) % BOARD_COLUMNS + 1;
+        ASSERT_FALSE(isColumnFull(state.board, column));
+        state.currentPlayer = ownerOfName(state);
+        EXPECT_EQ(state.currentPlayer, move % 2 == 1 ? 1 : 2) << "move " << move;
+        EXPECT_EQ(state.currentPlayer, onMove) << "move " << move;
+        dropCoin(state.board, column, state.currentPlayer);
+    }
+    ++state.moveNumber;
+    EXPECT_TRUE(isBoardFull(state.board));
+}
+
+TEST(Owner, EachCoinBelongsToThePlayerOnTheMoveWhateverTheNames) {
+    struct Names {
+        std::string_view first;
+        std::string_view second;
+    };
+    // Equal names, names differing only in case, different names, two empty names.
+    const Names cases[] = {{"Ann", "Ann"}, {"Ann", "ann"}, {"Ann", "Bob"}, {"", ""}};
+    for (const Names& names : cases) {
+        SCOPED_TRACE(std::string(names.first) + "/" + std::string(names.second));
+        GameState state = stateWithNames(names.first, names.second);
+        playToFullBoard(state);
+        EXPECT_EQ(state.board, boardFromPicture({"1212121", "2121212", "1212121", "2121212",
+                                                 "1212121"}))
+            << pictureOf(state.board);
+    }
+}
+
+}  // namespace
