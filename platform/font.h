@@ -14,6 +14,7 @@ struct Font {
 inline constexpr const char* GRAPHICS_FONT_PATH = "/usr/share/consolefonts/cp850-8x8.psf.gz";
 inline constexpr const char* TEXT_FONT_PATH = "/usr/share/consolefonts/cp850-8x16.psf.gz";
 
-// Reads a gzip-compressed (or plain) PSF font of 256 glyphs of the given height.
-// Returns false, leaving `font` unchanged, when the file is missing or not such a font.
+// Reads a gzip-compressed (or plain) PSF font, version 1 or 2, of 256 glyphs 8 pixels wide
+// and of the given height (at most 16). Returns false, leaving `font` unchanged, when the
+// file is missing, short, or not such a font.
 bool loadFont(const char* path, int height, Font& font);

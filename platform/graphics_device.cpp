@@ -1,15 +1,130 @@
-// PLACEHOLDER until the graphics device lands: closed for good.
+// The graphics device: open or closed, the drawing colour, line width and fill colour over
+// the framebuffer and the 8 x 8 font. Any drawing while it is closed ends the program.
 #include "platform/graphics_device.h"
 
+#include <array>
+#include <cstddef>
+#include <cstring>
+
+#include "platform/codepage.h"
 #include "platform/devices.h"
+#include "platform/font.h"
+#include "platform/framebuffer.h"
 #include "platform/host.h"
+#include "platform/program.h"
+#include "platform/text_console.h"
 
 namespace {
+
+constexpr std::string_view NOT_INITIALISED =
+    "Graphics not initialised: the graphics screen could not be opened."_cp850;
+
+constexpr int GRAPHICS_FONT_HEIGHT = 8;
+constexpr int THIN = 1;
+
+// What every opening sets.
+struct DeviceState {
+    bool open = false;
+    Colour drawColour = WHITE;
+    int lineWidth = THIN;
+    Colour fillColour = WHITE;
+};
+
+DeviceState device;
 Framebuffer theFramebuffer;
+Font theFont;
+// Where openGraphics reads the font: the standard place, or a copy of the path last set.
+const char* fontPath = GRAPHICS_FONT_PATH;
+std::array<char, 4096> fontPathCopy{};
+
+// The device keeps the low four bits of every colour number.
+Colour lowFourBits(Colour colour) { return colour & 0x0F; }
+
+// Ends the program when the device is not open, with one line on the text screen.
+void requireOpen() {
+    if (device.open) return;
+    if (textScreen().cursorColumn != 1) endLine();
+    writeText(NOT_INITIALISED);
+    endLine();
+    endProgram(1);
 }
 
+}  // namespace
+
 const Framebuffer& framebuffer() { return theFramebuffer; }
-bool graphicsIsOpen() { return false; }
-void resetGraphicsDevice() {}
-void setGraphicsFontPath(const char*) {}
-void closeGraphics() {}
+bool graphicsIsOpen() { return device.open; }
+
+void setGraphicsFontPath(const char* path) {
+    if (path == nullptr) {
+        fontPath = GRAPHICS_FONT_PATH;
+        return;
+    }
+    // A path too long to keep names no file, and opening then fails.
+    const std::size_t length = std::strlen(path);
+    if (length >= fontPathCopy.size()) {
+        fontPath = "";
+        return;
+    }
+    std::memcpy(fontPathCopy.data(), path, length + 1);
+    fontPath = fontPathCopy.data();
+}
+
+void resetGraphicsDevice() {
+    device = DeviceState{};
+    fbClear(theFramebuffer, BLACK);
+    fontPath = GRAPHICS_FONT_PATH;
+}
+
+void openGraphics(std::string_view) {
+    device = DeviceState{};
+    if (!loadFont(fontPath, GRAPHICS_FONT_HEIGHT, theFont)) return;
+    fbClear(theFramebuffer, BLACK);
+    device.open = true;
+}
+
+void closeGraphics() { device.open = false; }
+
+void setDrawColour(Colour colour) {
+    requireOpen();
+    device.drawColour = lowFourBits(colour);
+}
+
+void setLineStyle(int, unsigned, int width) {
+    requireOpen();
+    device.lineWidth = width;
+}
+
+void drawLine(int x1, int y1, int x2, int y2) {
+    requireOpen();
+    fbLine(theFramebuffer, x1, y1, x2, y2, device.drawColour, device.lineWidth);
+}
+
+void drawCircle(int x, int y, int radius) {
+    requireOpen();
+    fbCircle(theFramebuffer, x, y, radius, device.drawColour, device.lineWidth);
+}
+
+void drawRectangle(int x1, int y1, int x2, int y2) {
+    requireOpen();
+    fbRectangle(theFramebuffer, x1, y1, x2, y2, device.drawColour, device.lineWidth);
+}
+
+void setFillStyle(int, Colour colour) {
+    requireOpen();
+    device.fillColour = lowFourBits(colour);
+}
+
+void fillBar(int x1, int y1, int x2, int y2) {
+    requireOpen();
+    fbBar(theFramebuffer, x1, y1, x2, y2, device.fillColour);
+}
+
+void floodFill(int x, int y, Colour border) {
+    requireOpen();
+    fbFloodFill(theFramebuffer, x, y, lowFourBits(border), device.fillColour);
+}
+
+void drawTextAt(int x, int y, std::string_view text) {
+    requireOpen();
+    fbText(theFramebuffer, theFont, x, y, text, device.drawColour);
+}

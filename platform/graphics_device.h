@@ -8,8 +8,10 @@
 #include "platform/colour.h"
 
 // Opens the device with its defaults: black screen, drawing colour 15, solid lines of
-// normal width, solid fill in colour 15. `deviceFiles` names where the device keeps its
-// own files; a blank names no place, and the device then uses its standard place.
+// normal width, solid fill in colour 15. `deviceFiles` is where the device would keep its
+// own files; the game passes a blank, which names no place, and the device reads its
+// 8 x 8 font from its standard place (see setGraphicsFontPath). When the font cannot be
+// read, opening fails and the device stays closed.
 void openGraphics(std::string_view deviceFiles);
 // Back to the text screen; does nothing when the device is not open.
 void closeGraphics();
@@ -21,9 +23,11 @@ void setLineStyle(int style, unsigned pattern, int width);
 void drawLine(int x1, int y1, int x2, int y2);
 void drawCircle(int x, int y, int radius);
 void drawRectangle(int x1, int y1, int x2, int y2);
+// Every pattern fills solid; only the low four bits of the colour count.
 void setFillStyle(int pattern, Colour colour);
 void fillBar(int x1, int y1, int x2, int y2);
-// Fills every pixel connected to the seed that is not of the border colour.
+// Fills every pixel 4-connected to the seed that is not of the border colour, in the
+// fill colour; a seed of the border colour fills nothing.
 void floodFill(int x, int y, Colour border);
 // Sets only the glyphs' own pixels, top-left corner of the first glyph at (x, y).
 void drawTextAt(int x, int y, std::string_view text);
