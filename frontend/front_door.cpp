@@ -1,2 +1,99 @@
-// PLACEHOLDER until the front door lands.
+// The language prompt, the main menu and the farewell: how both programs begin and end.
 #include "frontend/front_door.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "frontend/front_door_texts.h"
+#include "frontend/game_flow.h"
+#include "frontend/maker.h"
+#include "frontend/pages.h"
+#include "platform/graphics_device.h"
+#include "platform/program.h"
+#include "platform/text_console.h"
+
+namespace {
+
+// Every key but these chooses German, the zero of a key without a character included.
+constexpr std::string_view ENGLISH_KEYS = "eE";
+
+enum class MenuChoice : std::uint8_t { Play, Instructions, Credits, End, Wrong };
+
+// The menu keys are the same in both languages: the German and the English initials.
+struct MenuKeys {
+    std::string_view keys;
+    MenuChoice choice;
+};
+constexpr std::array<MenuKeys, 4> MENU_KEYS = {{
+    {"sS", MenuChoice::Play},
+    {"iIaA", MenuChoice::Instructions},
+    {"cC", MenuChoice::Credits},
+    {"eE", MenuChoice::End},
+}};
+
+bool isOneOf(std::string_view keys, Key key) {
+    return keys.find(static_cast<char>(key)) != std::string_view::npos;
+}
+
+MenuChoice choiceOf(Key key) {
+    for (const MenuKeys& entry : MENU_KEYS)
+        if (isOneOf(entry.keys, key)) return entry.choice;
+    return MenuChoice::Wrong;
+}
+
+// Seven lines, each ended, so that the cursor waits at the start of line 8.
+void drawMenu(Language language, const Edition& edition) {
+    clearScreen();
+    writeTitleLine(inLanguage(GAME_TITLE, language), language);
+    writeText(inLanguage(VERSION_LABEL, language));
+    writeText(inEdition(VERSION_NUMBER, edition));
+    endLine();
+    for (const ByLanguage& entry : MENU_ENTRIES) {
+        writeText(inLanguage(entry, language));
+        endLine();
+    }
+}
+
+// The key that dismisses the message is never a choice: the menu is drawn afresh.
+void rejectKey(Language language) {
+    writeText(inLanguage(WRONG_INPUT, language));
+    endLine();
+    readKey();
+}
+
+}  // namespace
+
+Language chooseLanguage() {
+    clearScreen();
+    writeText(LANGUAGE_PROMPT);
+    endLine();
+    return isOneOf(ENGLISH_KEYS, readKey()) ? Language::English : Language::German;
+}
+
+void mainMenu(Language language, GameState& state, const Edition& edition) {
+    for (;;) {
+        drawMenu(language, edition);
+        switch (choiceOf(readKey())) {
+            case MenuChoice::Play: playGame(state, language, edition); break;
+            case MenuChoice::Instructions: showInstructions(language, edition); break;
+            case MenuChoice::Credits: showCredits(language, edition); break;
+            case MenuChoice::End: farewell(language, edition);
+            case MenuChoice::Wrong: rejectKey(language); break;
+        }
+    }
+}
+
+void farewell(Language language, const Edition& edition) {
+    // A game ended with the quit key leaves the graphics screen open.
+    if (isGraphics(edition)) closeGraphics();
+    clearScreen();
+    writeText(inLanguage(FAREWELL, language));
+    endLine();
+    readKey();
+    endProgram(0);
+}
+
+void runProgram(GameState& state, const Edition& edition) {
+    mainMenu(chooseLanguage(), state, edition);
+}
