@@ -1,0 +1,60 @@
+// The terminal host: the session, the painter and the key decoding put together.
+#include "platform/terminal/terminal_host.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+#include "platform/terminal/terminal_input.h"
+#include "platform/terminal/terminal_keys.h"
+#include "platform/terminal/terminal_painter.h"
+#include "platform/terminal/terminal_session.h"
+#include "platform/terminal/terminal_transcript.h"
+
+namespace {
+
+// What followed an Escape at once without belonging to it: the next key wait reads it first.
+std::optional<TerminalInput> leftOver;
+
+TerminalEvent nextEvent() {
+    if (!leftOver) return waitForTerminal();
+    TerminalEvent event = eventOf(*leftOver);
+    leftOver.reset();
+    return event;
+}
+
+std::optional<KeyPress> keyOf(TerminalInput input) {
+    if (!isEscape(input)) return decodeKey(input);
+    EscapeOutcome outcome = decodeAfterEscape(inputAlreadyThere);
+    leftOver = outcome.leftOver;
+    return outcome.key;
+}
+
+}  // namespace
+
+TerminalHost::TerminalHost() { startTerminal(); }
+
+TerminalHost::~TerminalHost() { stopTerminal(); }
+
+void TerminalHost::present() { paintTerminal(textScreen()); }
+
+// Keys that come while the terminal is too small are not the game's: they are dropped.
+KeyPress TerminalHost::waitForKey() {
+    for (;;) {
+        TerminalEvent event = nextEvent();
+        if (event.kind == TerminalEvent::Kind::Resized) {
+            repaintTerminal(textScreen());
+            continue;
+        }
+        if (!terminalShowsScreen()) continue;
+        if (std::optional<KeyPress> key = keyOf(event.input)) return *key;
+    }
+}
+
+// The farewell stays readable: the screen's lines are written again on the normal screen.
+void TerminalHost::finish(int exitCode) {
+    stopTerminal();
+    std::fputs(screenTranscript(textScreen()).c_str(), stdout);
+    std::fflush(stdout);
+    std::exit(exitCode);
+}

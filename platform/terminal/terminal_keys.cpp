@@ -1,0 +1,131 @@
+// The terminal's keys as the PC keyboard delivered them.
+
+// platform/keys.h comes before <curses.h> on purpose: curses defines KEY_ENTER and
+// KEY_BACKSPACE as macros of its own key codes, so below this point those two names mean
+// ncurses' codes, and the PC's codes are spelled out in CONTROL_CHARACTERS.
+#include "platform/keys.h"
+
+#include <curses.h>
+
+#include <array>
+
+#include "platform/codepage.h"
+#include "platform/terminal/terminal_keys.h"
+
+namespace {
+
+struct KeyCodeEntry {
+    int keyCode;
+    SpecialKey key;
+};
+
+// ncurses' names of the keys without a character. The shifted cursor and editing keys give
+// the plain key's scan code, as the PC did; the keypad's corner keys are Home, PgUp, End and
+// PgDn; Find and Select are Home and End on terminals with a VT220-style editing keypad.
+constexpr std::array<KeyCodeEntry, 38> KEY_CODES = {{
+    {KEY_F(1), SpecialKey::F1},         {KEY_F(2), SpecialKey::F2},
+    {KEY_F(3), SpecialKey::F3},         {KEY_F(4), SpecialKey::F4},
+    {KEY_F(5), SpecialKey::F5},         {KEY_F(6), SpecialKey::F6},
+    {KEY_F(7), SpecialKey::F7},         {KEY_F(8), SpecialKey::F8},
+    {KEY_F(9), SpecialKey::F9},         {KEY_F(10), SpecialKey::F10},
+    {KEY_F(11), SpecialKey::F11},       {KEY_F(12), SpecialKey::F12},
+    {KEY_IC, SpecialKey::Insert},       {KEY_SIC, SpecialKey::Insert},
+    {KEY_DC, SpecialKey::Delete},       {KEY_SDC, SpecialKey::Delete},
+    {KEY_HOME, SpecialKey::Home},       {KEY_SHOME, SpecialKey::Home},
+    {KEY_A1, SpecialKey::Home},         {KEY_FIND, SpecialKey::Home},
+    {KEY_END, SpecialKey::End},         {KEY_SEND, SpecialKey::End},
+    {KEY_C1, SpecialKey::End},          {KEY_SELECT, SpecialKey::End},
+    {KEY_PPAGE, SpecialKey::PageUp},    {KEY_SPREVIOUS, SpecialKey::PageUp},
+    {KEY_A3, SpecialKey::PageUp},       {KEY_NPAGE, SpecialKey::PageDown},
+    {KEY_SNEXT, SpecialKey::PageDown},  {KEY_C3, SpecialKey::PageDown},
+    {KEY_UP, SpecialKey::Up},           {KEY_SR, SpecialKey::Up},
+    {KEY_DOWN, SpecialKey::Down},       {KEY_SF, SpecialKey::Down},
+    {KEY_LEFT, SpecialKey::Left},       {KEY_SLEFT, SpecialKey::Left},
+    {KEY_RIGHT, SpecialKey::Right},     {KEY_SRIGHT, SpecialKey::Right},
+}};
+
+// Key codes of ncurses that are PC keys with a character: Enter and Backspace.
+struct CharacterKeyEntry {
+    int keyCode;
+    std::uint8_t code;
+};
+constexpr std::array<CharacterKeyEntry, 2> CHARACTER_KEY_CODES = {{
+    {KEY_ENTER, 13},
+    {KEY_BACKSPACE, 8},
+}};
+
+// Characters a terminal sends for Enter and Backspace that the PC gave another code:
+// Return as line feed, and Backspace as DEL.
+struct ControlEntry {
+    std::uint32_t character;
+    std::uint8_t code;
+};
+constexpr std::array<ControlEntry, 2> CONTROL_CHARACTERS = {{
+    {'\n', 13},
+    {0x7F, 8},
+}};
+
+constexpr std::uint32_t ESCAPE = 27;
+
+std::optional<KeyPress> decodeKeyCode(int keyCode) {
+    for (const KeyCodeEntry& entry : KEY_CODES)
+        if (entry.keyCode == keyCode) return KeyPress{scanCode(entry.key), true};
+    for (const CharacterKeyEntry& entry : CHARACTER_KEY_CODES)
+        if (entry.keyCode == keyCode) return KeyPress{entry.code, false};
+    return std::nullopt;  // mouse, resize and every key the PC had no code for
+}
+
+std::optional<KeyPress> decodeCharacter(std::uint32_t character) {
+    for (const ControlEntry& entry : CONTROL_CHARACTERS)
+        if (entry.character == character) return KeyPress{entry.code, false};
+    // 0 would read as the first half of a key without a character.
+    if (character == 0) return std::nullopt;
+    std::uint8_t byte = 0;
+    if (!cp850::fromUnicode(static_cast<char32_t>(character), byte)) return std::nullopt;
+    return KeyPress{byte, false};
+}
+
+std::optional<KeyPress> altKey(TerminalInput input) {
+    if (input.isKeyCode || input.value >= 0x80) return std::nullopt;
+    std::optional<std::uint8_t> scan = altScanCode(static_cast<char>(input.value));
+    if (!scan) return std::nullopt;
+    return KeyPress{*scan, true};
+}
+
+bool isCharacter(TerminalInput input, char ch) {
+    return !input.isKeyCode && input.value == static_cast<std::uint32_t>(ch);
+}
+
+// A control sequence ends with its first byte from "@" to "~"; parameters and
+// intermediate bytes come before it.
+bool endsControlSequence(TerminalInput input) {
+    return input.isKeyCode || (input.value >= 0x40 && input.value <= 0x7E);
+}
+
+}  // namespace
+
+std::optional<KeyPress> decodeKey(TerminalInput input) {
+    if (input.isKeyCode) return decodeKeyCode(static_cast<int>(input.value));
+    return decodeCharacter(input.value);
+}
+
+bool isEscape(TerminalInput input) { return !input.isKeyCode && input.value == ESCAPE; }
+
+EscapeOutcome decodeAfterEscape(const ReadFollowing& readFollowing) {
+    const KeyPress escape{static_cast<std::uint8_t>(ESCAPE), false};
+    std::optional<TerminalInput> next = readFollowing();
+    if (!next) return {escape, std::nullopt};
+    if (isCharacter(*next, '[')) {
+        // What is cut short is dropped as far as it came.
+        while (std::optional<TerminalInput> part = readFollowing())
+            if (endsControlSequence(*part)) break;
+        return {std::nullopt, std::nullopt};
+    }
+    if (isCharacter(*next, 'O')) {
+        // Escape O alone is Alt+Shift+O; with one more character it was a key.
+        if (readFollowing()) return {std::nullopt, std::nullopt};
+        return {altKey(*next), std::nullopt};
+    }
+    if (std::optional<KeyPress> alt = altKey(*next)) return {alt, std::nullopt};
+    return {escape, next};
+}

@@ -1,0 +1,33 @@
+// Joining terminfo strings into one restore sequence.
+#include "platform/terminal/terminal_restore.h"
+
+#include <string_view>
+
+namespace {
+
+bool isAbsent(const char* capability) {
+    return capability == nullptr || capability == reinterpret_cast<const char*>(-1);
+}
+
+void appendWithoutPadding(std::string& out, std::string_view capability) {
+    while (!capability.empty()) {
+        std::size_t padding = capability.find("$<");
+        std::size_t end = padding == std::string_view::npos ? std::string_view::npos
+                                                            : capability.find('>', padding);
+        if (end == std::string_view::npos) {
+            out += capability;
+            return;
+        }
+        out += capability.substr(0, padding);
+        capability.remove_prefix(end + 1);
+    }
+}
+
+}  // namespace
+
+std::string restoreSequence(std::initializer_list<const char*> capabilities) {
+    std::string out;
+    for (const char* capability : capabilities)
+        if (!isAbsent(capability)) appendWithoutPadding(out, capability);
+    return out;
+}

@@ -1,0 +1,108 @@
+// Ending and crash signals, with handlers that only do what is safe in a signal handler.
+#include "platform/terminal/terminal_signals.h"
+
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstddef>
+#include <cstring>
+
+namespace {
+
+constexpr std::array<int, 3> EXIT_SIGNALS = {SIGINT, SIGTERM, SIGHUP};
+constexpr std::array<int, 6> CRASH_SIGNALS = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGQUIT};
+
+int pipeRead = -1;
+int pipeWrite = -1;
+
+// Everything the crash handler reads, filled in before it is installed.
+struct CrashRestore {
+    std::array<char, 256> bytes{};
+    std::size_t length = 0;
+    termios inputModes{};
+    termios outputModes{};
+    bool haveInputModes = false;
+    bool haveOutputModes = false;
+};
+CrashRestore crashRestore;
+volatile std::sig_atomic_t crashRestoreArmed = 0;
+// A stack of its own, so that the handler still runs when the crash was a stack overflow.
+alignas(16) std::array<char, 64 * 1024> crashStack;
+
+void onExitSignal(int signal) {
+    int savedErrno = errno;
+    auto number = static_cast<unsigned char>(signal);
+    // A full pipe already holds a signal that ends the program: nothing is lost.
+    [[maybe_unused]] ssize_t written = write(pipeWrite, &number, 1);
+    errno = savedErrno;
+}
+
+void onCrashSignal(int signal) {
+    if (crashRestoreArmed) {
+        const CrashRestore& r = crashRestore;
+        [[maybe_unused]] ssize_t written = write(STDOUT_FILENO, r.bytes.data(), r.length);
+        if (r.haveInputModes) tcsetattr(STDIN_FILENO, TCSANOW, &r.inputModes);
+        if (r.haveOutputModes) tcsetattr(STDOUT_FILENO, TCSANOW, &r.outputModes);
+    }
+    // SA_RESETHAND has put the default action back and SA_NODEFER leaves the signal
+    // unblocked, so this ends the process the way the signal would have.
+    raise(signal);
+}
+
+bool isIgnored(int signal) {
+    struct sigaction current {};
+    sigaction(signal, nullptr, &current);
+    return current.sa_handler == SIG_IGN;
+}
+
+void install(int signal, void (*handler)(int), int flags) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    action.sa_flags = flags;
+    sigemptyset(&action.sa_mask);
+    sigaction(signal, &action, nullptr);
+}
+
+}  // namespace
+
+void installExitSignals() {
+    std::array<int, 2> ends{};
+    if (pipe2(ends.data(), O_NONBLOCK | O_CLOEXEC) != 0) return;  // then signals end as by default
+    pipeRead = ends[0];
+    pipeWrite = ends[1];
+    // SA_RESTART keeps ncurses' reads and writes whole; the key wait's poll still wakes up.
+    for (int signal : EXIT_SIGNALS)
+        if (!isIgnored(signal)) install(signal, onExitSignal, SA_RESTART);
+}
+
+int exitSignalDescriptor() { return pipeRead; }
+
+int takeExitSignal() {
+    unsigned char number = 0;
+    if (pipeRead < 0 || read(pipeRead, &number, 1) != 1) return 0;
+    return number;
+}
+
+void saveTerminalModes() {
+    crashRestore.haveInputModes = tcgetattr(STDIN_FILENO, &crashRestore.inputModes) == 0;
+    crashRestore.haveOutputModes = tcgetattr(STDOUT_FILENO, &crashRestore.outputModes) == 0;
+}
+
+void installCrashRestore(std::string_view restoreBytes) {
+    crashRestore.length = std::min(restoreBytes.size(), crashRestore.bytes.size());
+    std::memcpy(crashRestore.bytes.data(), restoreBytes.data(), crashRestore.length);
+    crashRestoreArmed = 1;
+    stack_t stack{};
+    stack.ss_sp = crashStack.data();
+    stack.ss_size = crashStack.size();
+    sigaltstack(&stack, nullptr);
+    for (int signal : CRASH_SIGNALS)
+        if (!isIgnored(signal)) install(signal, onCrashSignal, SA_RESETHAND | SA_NODEFER | SA_ONSTACK);
+}
+
+void disarmCrashRestore() { crashRestoreArmed = 0; }
