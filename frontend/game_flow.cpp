@@ -1,4 +1,148 @@
-// PLACEHOLDER until the game flow lands: the start key returns straight to the menu.
+// One game, shared by both editions: set-up and names, the move loop, the result and the
+// replay prompt. Where the editions differ, the step asks isGraphics(edition) right there.
 #include "frontend/game_flow.h"
 
-void playGame(GameState&, Language, const Edition&) {}
+#include <optional>
+#include <string_view>
+
+#include "frontend/front_door.h"
+#include "frontend/game_texts.h"
+#include "platform/text_console.h"
+#include "rules/lines.h"
+#include "rules/moves.h"
+
+namespace {
+
+// The replay answers, the same in either language.
+constexpr std::string_view YES_ANSWERS = "jJyY";
+constexpr std::string_view NO_ANSWERS = "nN";
+
+constexpr bool isOneOf(Key key, std::string_view keys) {
+    return keys.find(static_cast<char>(key)) != std::string_view::npos;
+}
+
+// How one pass of the move loop ends.
+enum class PassEnd : std::uint8_t { CoinDropped, KeyRejected, Won, Drawn };
+
+void setUpGame(GameState& state, Language language, const Edition& edition) {
+    if (isGraphics(edition)) {
+        resetGame(state);
+        // Begins by clearing the screen itself.
+        if (edition.chooseColours != nullptr) edition.chooseColours(state, language);
+        clearScreen();
+    } else {
+        clearScreen();
+        resetGame(state);
+    }
+}
+
+void enterNames(GameState& state, Language language) {
+    for (std::size_t player = 0; player < state.playerName.size(); ++player) {
+        PlayerName& name = state.playerName[player];
+        writeText(inLanguage(NAME_PROMPTS[player], language));
+        name.length = readLine(name.chars.data(), name.CAPACITY);
+    }
+    // The game goes on with both names as entered.
+    if (state.playerName[0] == state.playerName[1]) {
+        writeText(inLanguage(SAME_NAME_WARNING, language));
+        endLine();
+        readKey();
+    }
+}
+
+// Tests both players, player 2 last, so that a line of player 2 decides.
+bool lineFound(GameState& state) {
+    state.winner = 0;
+    state.currentPlayer = 1;
+    findLine(state);
+    state.currentPlayer = 2;
+    findLine(state);
+    return state.winner != 0;
+}
+
+// Why a move key cannot be played, or nothing when it can.
+std::optional<MoveError> moveKeyError(const Board& board, Key key) {
+    if (!isMoveKey(key)) return MoveError::NotAColumn;
+    if (isColumnFull(board, key - '0')) return MoveError::ColumnFull;
+    return std::nullopt;
+}
+
+// One pass: the draw and line tests, the board, the status and one move key. The coin that
+// fills the board may also complete a line, so a full board is tested for a line first.
+PassEnd playPass(GameState& state, Language language, const Edition& edition) {
+    BoardView& view = *edition.view;
+    if (isBoardFull(state.board)) return lineFound(state) ? PassEnd::Won : PassEnd::Drawn;
+    // The graphics edition draws the board before the line test, the text edition after it,
+    // so that it never draws the board of a game already won.
+    if (isGraphics(edition)) view.drawBoard(state);
+    if (lineFound(state)) return PassEnd::Won;
+    if (!isGraphics(edition)) view.drawBoard(state);
+    view.showStatus(state, language, playerOnMove(state));
+
+    const Key key = readKey();
+    if (key == 'q') farewell(language, edition);
+    if (const std::optional<MoveError> error = moveKeyError(state.board, key)) {
+        view.showMoveError(*error, language);
+        return PassEnd::KeyRejected;
+    }
+    state.currentPlayer = ownerOfName(state);
+    dropCoin(state.board, key - '0', state.currentPlayer);
+    return PassEnd::CoinDropped;
+}
+
+// Runs the moves until a win or a draw; a rejected key offers the same move again.
+PassEnd playMoves(GameState& state, Language language, const Edition& edition) {
+    for (;;) {
+        ++state.moveNumber;
+        PassEnd end = playPass(state, language, edition);
+        while (end == PassEnd::KeyRejected) end = playPass(state, language, edition);
+        if (end != PassEnd::CoinDropped) return end;
+    }
+}
+
+void announceWinner(const GameState& state, Language language, const Edition& edition) {
+    edition.view->closeBoard();
+    clearScreen();
+    const std::size_t winner = state.winner - 1;
+    writeText(state.playerName[winner].view());
+    writeText(inLanguage(WINNER_LINE, language));
+    endLine();
+    writeText(state.playerName[1 - winner].view());
+    writeText(inLanguage(LOSER_LINE, language));
+    endLine();
+    if (isGraphics(edition))
+        waitForEnter();
+    else
+        readKey();
+}
+
+// Returns on yes; no goes to the farewell. A wrong answer stays on the screen with the
+// prompt again below it, so the screen is cleared only before the first prompt.
+void askReplay(Language language, const Edition& edition) {
+    edition.view->closeBoard();
+    clearScreen();
+    for (;;) {
+        writeText(inLanguage(REPLAY_PROMPT, language));
+        endLine();
+        const Key answer = isGraphics(edition) ? readLineFirstChar() : readKey();
+        if (isOneOf(answer, YES_ANSWERS)) return;
+        if (isOneOf(answer, NO_ANSWERS)) farewell(language, edition);
+        writeText(inLanguage(WRONG_REPLAY_ANSWER, language));
+        endLine();
+        edition.view->closeBoard();
+    }
+}
+
+}  // namespace
+
+void playGame(GameState& state, Language language, const Edition& edition) {
+    if (edition.view == nullptr) return;
+    setUpGame(state, language, edition);
+    enterNames(state, language);
+    edition.view->openBoard();
+    if (playMoves(state, language, edition) == PassEnd::Won)
+        announceWinner(state, language, edition);
+    else
+        edition.view->announceDraw(language);
+    askReplay(language, edition);
+}

@@ -1,9 +1,111 @@
-// PLACEHOLDER until the text board lands.
+// The text edition's board: the grid of digits, the status lines and the messages of a game.
 #include "textui/text_board_view.h"
 
+#include <string_view>
+
+#include "frontend/game_texts.h"
+#include "platform/codepage.h"
+#include "platform/text_console.h"
+
+namespace {
+
+// The grid stands from screen column 17 on rows 2 to 13; row 1 stays blank, as the grid
+// has no top edge. Board row 5 is drawn on screen row 3, row 1 on screen row 11.
+constexpr int GRID_COLUMN = 17;
+constexpr int GRID_TOP_ROW = 2;
+constexpr int GRID_BOTTOM_ROW = GRID_TOP_ROW + 2 * BOARD_ROWS;
+
+constexpr std::string_view GRID_SPACER = "║     ║     ║     ║     ║     ║     ║     ║"_cp850;
+constexpr std::string_view CELL_LEFT = "║  "_cp850;
+constexpr std::string_view CELL_BETWEEN = "  ║  "_cp850;
+constexpr std::string_view CELL_RIGHT = "  ║"_cp850;
+constexpr std::string_view GRID_BOTTOM = "╚═════╩═════╩═════╩═════╩═════╩═════╩═════╝"_cp850;
+constexpr std::string_view COLUMN_NUMBERS = "   1     2     3     4     5     6     7"_cp850;
+
+constexpr ByLanguage ROUND_LABEL = {"Zug-Nr: "_cp850, "Round: "_cp850};
+constexpr ByLanguage TURN_LABEL = {"Dein Zug "_cp850, "Your turn "_cp850};
+// The German name is followed by two blanks, and a move-error message continues the row.
+constexpr std::string_view GERMAN_TURN_END = "  "_cp850;
+
+// German places both status lines itself: the move number left of the grid on row 2,
+// the turn line on row 15 from column 20.
+constexpr int GERMAN_ROUND_COLUMN = 5;
+constexpr int GERMAN_ROUND_ROW = 2;
+constexpr int GERMAN_TURN_COLUMN = 20;
+constexpr int GERMAN_TURN_ROW = 15;
+
+void writeGridLine(int screenRow, std::string_view text) {
+    moveCursor(GRID_COLUMN, screenRow);
+    writeText(text);
+    endLine();
+}
+
+// One board row as digits: "║  0  ║  1  ║ ... ║  0  ║".
+void writeCellLine(int screenRow, const Board& board, int boardRow) {
+    moveCursor(GRID_COLUMN, screenRow);
+    writeText(CELL_LEFT);
+    for (int column = 1; column <= BOARD_COLUMNS; ++column) {
+        if (column > 1) writeText(CELL_BETWEEN);
+        writeNumber(board[(column - 1) * BOARD_ROWS + (boardRow - 1)]);
+    }
+    writeText(CELL_RIGHT);
+    endLine();
+}
+
+void showEnglishStatus(const GameState& state) {
+    writeText(inLanguage(ROUND_LABEL, Language::English));
+    writeNumber(state.moveNumber);
+    endLine();
+    writeText(inLanguage(TURN_LABEL, Language::English));
+    writeText(state.nameOnMove.view());
+    endLine();
+}
+
+void showGermanStatus(const GameState& state) {
+    moveCursor(GERMAN_ROUND_COLUMN, GERMAN_ROUND_ROW);
+    writeText(inLanguage(ROUND_LABEL, Language::German));
+    writeNumber(state.moveNumber);
+    endLine();
+    moveCursor(GERMAN_TURN_COLUMN, GERMAN_TURN_ROW);
+    writeText(inLanguage(TURN_LABEL, Language::German));
+    writeText(state.nameOnMove.view());
+    writeText(GERMAN_TURN_END);
+}
+
+}  // namespace
+
 void TextBoardView::openBoard() {}
-void TextBoardView::drawBoard(const GameState&) {}
-void TextBoardView::showStatus(const GameState&, Language, std::uint8_t) {}
-void TextBoardView::showMoveError(MoveError, Language) {}
-void TextBoardView::announceDraw(Language) {}
+
+void TextBoardView::drawBoard(const GameState& state) {
+    clearScreen();
+    for (int boardRow = BOARD_ROWS; boardRow >= 1; --boardRow) {
+        const int screenRow = GRID_TOP_ROW + 2 * (BOARD_ROWS - boardRow);
+        writeGridLine(screenRow, GRID_SPACER);
+        writeCellLine(screenRow + 1, state.board, boardRow);
+    }
+    writeGridLine(GRID_BOTTOM_ROW, GRID_BOTTOM);
+    writeGridLine(GRID_BOTTOM_ROW + 1, COLUMN_NUMBERS);
+}
+
+// The player's number picks a colour in the graphics edition; the text edition has none.
+void TextBoardView::showStatus(const GameState& state, Language language, std::uint8_t) {
+    if (language == Language::German)
+        showGermanStatus(state);
+    else
+        showEnglishStatus(state);
+}
+
+void TextBoardView::showMoveError(MoveError error, Language language) {
+    writeText(moveErrorMessage(error, language));
+    endLine();
+    readKey();
+}
+
+void TextBoardView::announceDraw(Language language) {
+    clearScreen();
+    writeText(inLanguage(DRAW_MESSAGE, language));
+    endLine();
+    readKey();
+}
+
 void TextBoardView::closeBoard() {}

@@ -1,0 +1,136 @@
+// Playing games of the text edition on the scripted host and reading the screens back.
+#pragma once
+
+#include <cstddef>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "frontend/edition.h"
+#include "frontend/game_flow.h"
+#include "platform/scripted/scripted_host.h"
+#include "platform/text_console.h"
+#include "tests/support/screen_text.h"
+#include "textui/text_board_view.h"
+
+// What a run of the program ended with, besides an exit code.
+inline constexpr int GAME_RETURNED = -1;  // playGame returned: the players asked for another game
+inline constexpr int SCRIPT_ENDED = -2;   // the game was still waiting when the keys ran out
+
+// One game: the script, the view, the state, and a copy of the screen at every key wait.
+struct GameRun {
+    ScriptedHost host;
+    TextBoardView view;
+    Edition edition{EditionKind::Text, &view, nullptr};
+    GameState state;
+    // screens[k] is the screen while the program waits for key k of the script.
+    std::vector<TextScreen> screens;
+
+    GameRun() { host.onWait(&GameRun::record, this); }
+
+    // Where the next key added to the script stands, counted from 0.
+    std::size_t nextKey() const { return host.keysLeft(); }
+
+    GameRun& type(std::string_view keys) {
+        host.type(keys);
+        return *this;
+    }
+    GameRun& names(std::string_view first, std::string_view second) {
+        return type(first).type("\r").type(second).type("\r");
+    }
+
+    // Plays one game from its start to its end or to the end of the script.
+    int play(Language language) {
+        return runUntilScriptEnds([&] { playGame(state, language, edition); });
+    }
+
+    template <class Program>
+    int runUntilScriptEnds(Program&& program) {
+        try {
+            return exitCodeOf(program);
+        } catch (const ScriptExhausted&) {
+            return SCRIPT_ENDED;
+        }
+    }
+
+    const TextScreen& screenAt(std::size_t key) const { return screens.at(key); }
+
+private:
+    static void record(void* run, std::size_t) {
+        static_cast<GameRun*>(run)->screens.push_back(textScreen());
+    }
+};
+
+// Rows first to last of a screen, each without its trailing blanks, joined with '\n'.
+inline std::string rowsText(const TextScreen& screen, int first, int last) {
+    std::string text;
+    for (int row = first; row <= last; ++row) {
+        if (row > first) text += '\n';
+        text += rowText(screen, row);
+    }
+    return text;
+}
+
+struct CursorPosition {
+    int column;
+    int row;
+    friend bool operator==(const CursorPosition&, const CursorPosition&) = default;
+};
+
+inline CursorPosition cursorOf(const TextScreen& screen) {
+    return {screen.cursorColumn, screen.cursorRow};
+}
+
+inline std::ostream& operator<<(std::ostream& out, const CursorPosition& at) {
+    return out << "(column " << at.column << ", row " << at.row << ")";
+}
+
+// The digits of the text board as it stands on the screen, top row first, one row per
+// line: board column k is read at screen column 20 + 6 (k - 1), board row r at screen row
+// 13 - 2 r.
+inline std::string boardShown(const TextScreen& screen) {
+    std::string picture;
+    for (int row = BOARD_ROWS; row >= 1; --row) {
+        for (int column = 1; column <= BOARD_COLUMNS; ++column)
+            picture += static_cast<char>(cellAt(screen, 20 + 6 * (column - 1), 13 - 2 * row).character);
+        picture += '\n';
+    }
+    return picture;
+}
+
+// Fills every cell, so that a test sees what was cleared.
+inline void fillScreenWith(char ch) {
+    clearScreen();
+    for (int row = 1; row <= SCREEN_ROWS; ++row) writeText(std::string(SCREEN_COLUMNS, ch));
+}
+
+// A name of `length` characters that shows where it was cut or wrapped.
+inline std::string nameOfLength(std::size_t length) {
+    std::string name;
+    for (std::size_t i = 0; i < length; ++i) name += static_cast<char>('a' + i % 26);
+    return name;
+}
+
+// A board in the same form.
+inline std::string boardPicture(const Board& board) {
+    std::string picture;
+    for (int row = BOARD_ROWS; row >= 1; --row) {
+        for (int column = 1; column <= BOARD_COLUMNS; ++column)
+            picture += static_cast<char>('0' + board[(column - 1) * BOARD_ROWS + (row - 1)]);
+        picture += '\n';
+    }
+    return picture;
+}
+
+// Two games as the columns played in turn, player 1 first. A draw: the columns fill from
+// the left, each almost at one go: columns 1, 2, 5 and 6 hold
+// 1 2 1 2 1 from the bottom, columns 3, 4 and 7 hold 2 1 2 1 2, so that no four cells of
+// one player line up in any direction.
+inline constexpr std::string_view DRAWN_GAME = "11111322222433334444555557666677776";
+inline constexpr std::string_view DRAWN_BOARD = "1122112\n2211221\n1122112\n2211221\n1122112\n";
+// A win with the board's last coin, which makes four in row 5 at the top of column 6.
+inline constexpr std::string_view LAST_COIN_WINS = "11111222223333354444455556666777776";
+
+inline constexpr std::string_view EMPTY_BOARD =
+    "0000000\n0000000\n0000000\n0000000\n0000000\n";
