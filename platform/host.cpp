@@ -13,6 +13,10 @@ Host* installed = nullptr;
 
 void installHost(Host& host) { installed = &host; }
 
+void uninstallHost(Host& host) {
+    if (installed == &host) installed = nullptr;
+}
+
 Host& currentHost() {
     if (installed == nullptr) {
         std::fputs("drobbletop: no host installed\n", stderr);

@@ -26,6 +26,8 @@ public:
 };
 
 void installHost(Host& host);
+// Forgets the host if it is the installed one; a host that goes away calls this.
+void uninstallHost(Host& host);
 Host& currentHost();
 
 // The one text screen and the one graphics screen of the process, for the hosts to show.

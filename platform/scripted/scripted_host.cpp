@@ -8,7 +8,7 @@ ScriptedHost::ScriptedHost() {
     installHost(*this);
 }
 
-ScriptedHost::~ScriptedHost() = default;
+ScriptedHost::~ScriptedHost() { uninstallHost(*this); }
 
 ScriptedHost& ScriptedHost::type(std::string_view characters) {
     for (char ch : characters) keys_.push_back(KeyPress{static_cast<std::uint8_t>(ch), false});

@@ -2,6 +2,8 @@
 // graphics screen.
 #pragma once
 
+#include <memory>
+
 #include "platform/host.h"
 
 class WindowHost final : public Host {
@@ -13,5 +15,11 @@ public:
 
     void present() override;
     KeyPress waitForKey() override;
+    // With a code other than 0 the text screen's rows also go to standard error, since the
+    // window that showed them is gone.
     [[noreturn]] void finish(int exitCode) override;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
 };

@@ -1,0 +1,33 @@
+// The window's picture before scaling: one 640 x 480 frame of colour numbers, composed from
+// the text screen (80 x 25 cells of 8 x 16 pixels, centred between black bands) or taken
+// from the graphics screen. Pure: the window only scales and shows it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "platform/font.h"
+#include "platform/framebuffer.h"
+#include "platform/text_screen.h"
+
+inline constexpr int FRAME_WIDTH = 640;
+inline constexpr int FRAME_HEIGHT = 480;
+
+inline constexpr int CELL_WIDTH = 8;
+inline constexpr int CELL_HEIGHT = 16;
+// The 400 rows of the text screen sit in the middle of the frame.
+inline constexpr int TEXT_TOP = (FRAME_HEIGHT - SCREEN_ROWS * CELL_HEIGHT) / 2;
+// The underline cursor covers the lowest rows of its cell.
+inline constexpr int CURSOR_ROWS = 2;
+
+struct Frame {
+    std::array<std::uint8_t, FRAME_WIDTH * FRAME_HEIGHT> pixels{};
+    std::uint8_t at(int x, int y) const { return pixels[y * FRAME_WIDTH + x]; }
+};
+
+// Every cell's glyph from the 8 x 16 `font` in its foreground on its background; with
+// `showCursor`, the underline cursor at the screen's cursor in that cell's foreground.
+void composeTextFrame(const TextScreen& screen, const Font& font, bool showCursor, Frame& frame);
+
+// The graphics screen as it is, pixel for pixel.
+void composeGraphicsFrame(const Framebuffer& framebuffer, Frame& frame);

@@ -1,0 +1,31 @@
+// The keys the window has translated and the game has not read yet, oldest first.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+
+#include "platform/host.h"
+
+class KeyQueue {
+public:
+    // A key that finds the queue full is dropped, as the PC's keyboard buffer did.
+    void push(KeyPress key) {
+        if (count_ == keys_.size()) return;
+        keys_[(first_ + count_) % keys_.size()] = key;
+        ++count_;
+    }
+
+    std::optional<KeyPress> pop() {
+        if (count_ == 0) return std::nullopt;
+        KeyPress key = keys_[first_];
+        first_ = (first_ + 1) % keys_.size();
+        --count_;
+        return key;
+    }
+
+private:
+    std::array<KeyPress, 64> keys_{};
+    std::size_t first_ = 0;
+    std::size_t count_ = 0;
+};

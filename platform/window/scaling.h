@@ -1,0 +1,34 @@
+// Where the 640 x 480 frame stands in a window of any size, and the nearest-neighbour blit
+// that puts it there: the largest whole scale that fits, centred, the rest black. Pure.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "platform/window/frame.h"
+
+struct Placement {
+    int scale;  // at least 1; a window smaller than the frame shows its middle
+    int left;   // of the scaled frame in the window, negative when it is cut
+    int top;
+    friend bool operator==(const Placement&, const Placement&) = default;
+};
+
+Placement placeFrame(int windowWidth, int windowHeight);
+
+// The window's first size: the largest whole multiple of the frame that fits the desktop's
+// usable area, at least 1.
+int defaultScale(int usableWidth, int usableHeight);
+
+// A window's pixels: 32 bits each, rows `pitch` bytes apart.
+struct PixelRows {
+    std::uint8_t* pixels;
+    int pitch;
+    int width;
+    int height;
+};
+
+// Draws the frame at `placement` with each colour number looked up in `palette` (pixel
+// values of the window's format), and paints the rest of the window with `palette[0]`.
+void blitFrame(const Frame& frame, const std::array<std::uint32_t, 16>& palette,
+               Placement placement, PixelRows window);

@@ -1,0 +1,141 @@
+// The window host: composes the frame when the program waits, shows it when it changed,
+// and turns SDL's events into keys while it blocks for them.
+#include "platform/window/window_host.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+#include "platform/font.h"
+#include "platform/window/frame.h"
+#include "platform/window/key_queue.h"
+#include "platform/window/key_translation.h"
+#include "platform/window/screen_dump.h"
+#include "platform/window/sdl_window.h"
+
+namespace {
+
+// The window's close button and the interrupt key end the program with this code.
+constexpr int INTERRUPTED = 130;
+
+[[noreturn]] void fail(const char* what, const char* detail, const char* after = "") {
+    std::fprintf(stderr, "drobbletop-gfx: %s%s%s\n", what, detail, after);
+    std::exit(1);
+}
+
+// FNV-1a: tells whether a frame differs from the one on the screen without keeping a copy.
+std::uint64_t fingerprint(const Frame& frame) {
+    std::uint64_t hash = 0xCBF29CE484222325u;
+    for (std::uint8_t pixel : frame.pixels) hash = (hash ^ pixel) * 0x100000001B3u;
+    return hash;
+}
+
+bool needsRedraw(const SDL_WindowEvent& event) {
+    switch (event.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The text a key-down typed follows it at once in SDL's queue; takes it from there.
+std::string_view takeTypedText(SDL_Event& storage) {
+    if (SDL_PeepEvents(&storage, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) != 1) return {};
+    if (storage.type != SDL_TEXTINPUT) return {};
+    SDL_PeepEvents(&storage, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT);
+    return storage.text.text;
+}
+
+}  // namespace
+
+struct WindowHost::State {
+    Font font;
+    SdlWindow window;
+    // The last frame presented; while the program waits, the screens do not change, so it
+    // is also what a redraw shows.
+    Frame frame;
+    std::uint64_t shownFingerprint = 0;
+    bool anythingShown = false;
+    bool redrawPending = false;
+    KeyQueue keys;
+
+    [[noreturn]] void end(int exitCode) {
+        window.close();
+        std::exit(exitCode);
+    }
+
+    void handle(SDL_Event& event) {
+        switch (event.type) {
+        case SDL_QUIT:
+            end(INTERRUPTED);
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) end(INTERRUPTED);
+            redrawPending = redrawPending || needsRedraw(event.window);
+            break;
+        case SDL_KEYDOWN: {
+            const SDL_Keysym keysym = event.key.keysym;
+            if (translateKeyDown(keysym, takeTypedText(event), keys) == WindowCommand::ToggleFullscreen)
+                window.toggleFullscreen();
+            break;
+        }
+        case SDL_TEXTINPUT:
+            translateText(event.text.text, keys);
+            break;
+        default:
+            break;
+        }
+    }
+
+    // Takes every event that is there; only when none is left does it redraw and block.
+    void nextEvent(SDL_Event& event) {
+        if (SDL_PollEvent(&event)) return;
+        if (redrawPending && anythingShown) window.show(frame);
+        redrawPending = false;
+        if (!SDL_WaitEvent(&event)) fail("lost the window: ", SDL_GetError());
+    }
+};
+
+WindowHost::WindowHost() : state_(std::make_unique<State>()) {
+    if (!loadFont(TEXT_FONT_PATH, CELL_HEIGHT, state_->font))
+        fail("cannot read the text font ", TEXT_FONT_PATH, " (from the Debian package console-data)");
+    const char* reason = "";
+    if (!state_->window.open("Drobbletop", reason)) fail("no display to open a window on: ", reason);
+}
+
+WindowHost::~WindowHost() = default;
+
+void WindowHost::present() {
+    State& s = *state_;
+    if (graphicsIsOpen())
+        composeGraphicsFrame(framebuffer(), s.frame);
+    else
+        composeTextFrame(textScreen(), s.font, true, s.frame);
+    const std::uint64_t print = fingerprint(s.frame);
+    if (s.anythingShown && print == s.shownFingerprint) return;
+    s.shownFingerprint = print;
+    s.anythingShown = true;
+    s.window.show(s.frame);
+}
+
+KeyPress WindowHost::waitForKey() {
+    State& s = *state_;
+    for (;;) {
+        if (auto key = s.keys.pop()) return *key;
+        SDL_Event event;
+        s.nextEvent(event);
+        s.handle(event);
+    }
+}
+
+void WindowHost::finish(int exitCode) {
+    state_->window.close();
+    if (exitCode != 0) std::fputs(nonBlankRowsAsUtf8(textScreen()).c_str(), stderr);
+    std::exit(exitCode);
+}

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# drobbletop-gfx's window under Xvfb: its default size, the frame scaled and centred after a
+# resize, Alt+Enter kept from the game, and the ways out that are not the farewell: the
+# close button and the interrupt (exit code 130), and no display at all (exit code 1).
+set -euo pipefail
+bin=$(cd "$1" && pwd)
+source "$(dirname "$0")/tools/gfx_session.bash"
+
+PROMPT=(--row 1 "_D_eutsch / _e_nglish" --row 2 "" --cursor 1 2)
+ENGLISH_MENU=(--row 4 "_s_tart game" --row 7 "_e_nd" --row 8 "" --cursor 1 8)
+
+start_xvfb
+
+# The largest whole multiple of 640 x 480 that fits the 1280 x 1024 screen.
+start_game
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$WIDTH" -eq 1280 ] && [ "$HEIGHT" -eq 960 ] || fail "default window size ${WIDTH}x$HEIGHT, expected 1280x960"
+expect_screen prompt-2x "${PROMPT[@]}"
+
+# Resized, the frame stays sharp at the largest whole scale that fits, centred in black.
+# (At the screen's corner, so that the screenshots hold the whole window.)
+xdotool windowmove "$window" 0 0
+for size in "1000 700" "1280 1024" "700 1000"; do
+  xdotool windowsize "$window" $size
+  expect_screen "prompt-${size/ /x}" "${PROMPT[@]}"
+done
+
+# Alt+Enter belongs to the window: were it an Enter, the prompt would have chosen German.
+press alt+Return alt+Return e
+expect_screen menu-after-alt-enter "${ENGLISH_MENU[@]}"
+
+# The close button ends the program at once, with nothing on standard error.
+"$bin/x_close_request" "$window"
+expect_exit 130
+[ ! -s "$work/stderr" ] || fail "stderr after closing: $(cat "$work/stderr")"
+
+# So does the interrupt. Job control keeps SIGINT from being ignored in a background job.
+set -m
+start_game
+set +m
+expect_screen prompt-before-interrupt "${PROMPT[@]}"
+kill -INT "$game_pid"
+expect_exit 130
+
+# Without a display: one line on standard error, exit code 1.
+code=0
+env -u DISPLAY -u WAYLAND_DISPLAY timeout 10 "$bin/drobbletop-gfx" 2>"$work/nodisplay" || code=$?
+[ "$code" -eq 1 ] || fail "without a display: exit code $code, expected 1"
+[ "$(wc -l <"$work/nodisplay")" -eq 1 ] || fail "without a display, stderr was: $(cat "$work/nodisplay")"
+grep -q "display" "$work/nodisplay" || fail "without a display, stderr was: $(cat "$work/nodisplay")"
+
+# Without its text font (hidden in a mount namespace of its own): one line naming the file
+# and the package, exit code 1.
+if unshare --mount true 2>/dev/null; then
+  mkdir "$work/no-fonts"
+  code=0
+  unshare --mount sh -c 'mount --bind "$1" /usr/share/consolefonts && exec timeout 10 "$2"' sh \
+    "$work/no-fonts" "$bin/drobbletop-gfx" 2>"$work/nofont" || code=$?
+  [ "$code" -eq 1 ] || fail "without the font: exit code $code, expected 1"
+  [ "$(wc -l <"$work/nofont")" -eq 1 ] && grep -q "cp850-8x16.psf.gz.*console-data" "$work/nofont" ||
+    fail "without the font, stderr was: $(cat "$work/nofont")"
+else
+  echo "gfx_window: no mount namespace here; the missing-font case is not checked"
+fi
+
+echo "gfx_window: passed"

@@ -1,0 +1,77 @@
+# Helpers of the end-to-end tests of drobbletop-gfx, sourced by tests/e2e/gfx_*.sh: a
+# private Xvfb, the game started on it, its window's screenshots checked by
+# gfx_screen_check, and every wait bounded. Expects $bin, the folder of the built programs.
+
+work=$(mktemp -d)
+failures="$bin/../e2e-screenshots"
+xvfb_pid=""
+game_pid=""
+window=""
+
+cleanup() {
+  if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; then kill -KILL "$game_pid" 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# A 1280 x 1024 screen on a display number that the server picks free itself.
+start_xvfb() {
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    sleep 0.1
+  done
+  [ -s "$work/display" ] || fail "Xvfb gave no display number within 10 s"
+  export DISPLAY=":$(head -n 1 "$work/display")"
+}
+
+# Starts the game, waits for its window and gives it the keyboard.
+start_game() {
+  "$bin/drobbletop-gfx" 2>"$work/stderr" &
+  game_pid=$!
+  window=$(timeout 10 xdotool search --sync --name '^Drobbletop$' | head -n 1) || true
+  [ -n "$window" ] || fail "no window titled Drobbletop within 10 s"
+  timeout 5 xdotool windowfocus --sync "$window" || fail "could not focus the window"
+}
+
+press() { xdotool key --delay 20 "$@"; }
+
+# Waits up to 10 s for the window to show what gfx_screen_check's arguments say; on time-out
+# keeps the screenshot (XWD and PNG) in $failures and prints the rows as they are.
+expect_screen() {
+  local name=$1
+  shift
+  local shot="$work/$name.xwd"
+  for _ in $(seq 50); do
+    if xwd -id "$window" -silent >"$shot" 2>/dev/null && "$bin/gfx_screen_check" "$shot" "$@" >"$work/check.log"; then
+      return 0
+    fi
+    sleep 0.2
+  done
+  mkdir -p "$failures"
+  cp "$shot" "$failures/$name.xwd"
+  "$bin/gfx_screen_check" "$shot" --png "$failures/$name.png" --show "$@" >&2 || true
+  fail "screen '$name' not as expected; screenshot kept in $failures/$name.png"
+}
+
+# Waits up to 10 s for the game to end and checks its exit code.
+expect_exit() {
+  local expected=$1
+  for _ in $(seq 100); do
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$game_pid" 2>/dev/null && fail "the game did not end within 10 s"
+  local code=0
+  wait "$game_pid" || code=$?
+  game_pid=""
+  [ "$code" -eq "$expected" ] || fail "exit code $code, expected $expected; stderr: $(cat "$work/stderr")"
+}
