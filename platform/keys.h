@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <optional>
 
-inline constexpr std::uint8_t KEY_ENTER = 13;
-inline constexpr std::uint8_t KEY_BACKSPACE = 8;
-inline constexpr std::uint8_t KEY_TAB = 9;
-inline constexpr std::uint8_t KEY_ESCAPE = 27;
+inline constexpr std::uint8_t ENTER_KEY = 13;
+inline constexpr std::uint8_t BACKSPACE_KEY = 8;
+inline constexpr std::uint8_t TAB_KEY = 9;
+inline constexpr std::uint8_t ESCAPE_KEY = 27;
 
 enum class SpecialKey : std::uint8_t {
     F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,

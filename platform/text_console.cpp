@@ -61,8 +61,8 @@ std::size_t readLine(char* into, std::size_t capacity) {
     for (;;) {
         KeyPress press = waitForKeyPress();
         if (press.extended) continue;
-        if (press.code == KEY_ENTER) break;
-        if (press.code == KEY_BACKSPACE) {
+        if (press.code == ENTER_KEY) break;
+        if (press.code == BACKSPACE_KEY) {
             if (typed == 0) continue;
             if (kept == typed) --kept;
             --typed;
@@ -83,7 +83,7 @@ Key readLineFirstChar() {
     char line[LINE_INPUT_LIMIT];
     if (readLine(line, sizeof line) > 0) return static_cast<Key>(line[0]);
     waitForEnter();
-    return KEY_ENTER;
+    return ENTER_KEY;
 }
 
 void waitForEnter() {

@@ -1,16 +1,13 @@
 // The terminal's keys as the PC keyboard delivered them.
 
-// platform/keys.h comes before <curses.h> on purpose: curses defines KEY_ENTER and
-// KEY_BACKSPACE as macros of its own key codes, so below this point those two names mean
-// ncurses' codes, and the PC's codes are spelled out in CONTROL_CHARACTERS.
-#include "platform/keys.h"
+#include "platform/terminal/terminal_keys.h"
 
 #include <curses.h>
 
 #include <array>
 
 #include "platform/codepage.h"
-#include "platform/terminal/terminal_keys.h"
+#include "platform/keys.h"
 
 namespace {
 
@@ -50,8 +47,8 @@ struct CharacterKeyEntry {
     std::uint8_t code;
 };
 constexpr std::array<CharacterKeyEntry, 2> CHARACTER_KEY_CODES = {{
-    {KEY_ENTER, 13},
-    {KEY_BACKSPACE, 8},
+    {KEY_ENTER, ENTER_KEY},
+    {KEY_BACKSPACE, BACKSPACE_KEY},
 }};
 
 // Characters a terminal sends for Enter and Backspace that the PC gave another code:

@@ -14,13 +14,13 @@ struct ControlKey {
     std::uint8_t code;
 };
 constexpr std::array<ControlKey, 7> CONTROL_KEYS = {{
-    {SDL_SCANCODE_RETURN, KEY_ENTER},
-    {SDL_SCANCODE_RETURN2, KEY_ENTER},
-    {SDL_SCANCODE_KP_ENTER, KEY_ENTER},
-    {SDL_SCANCODE_BACKSPACE, KEY_BACKSPACE},
-    {SDL_SCANCODE_TAB, KEY_TAB},
-    {SDL_SCANCODE_ESCAPE, KEY_ESCAPE},
-    {SDL_SCANCODE_KP_TAB, KEY_TAB},
+    {SDL_SCANCODE_RETURN, ENTER_KEY},
+    {SDL_SCANCODE_RETURN2, ENTER_KEY},
+    {SDL_SCANCODE_KP_ENTER, ENTER_KEY},
+    {SDL_SCANCODE_BACKSPACE, BACKSPACE_KEY},
+    {SDL_SCANCODE_TAB, TAB_KEY},
+    {SDL_SCANCODE_ESCAPE, ESCAPE_KEY},
+    {SDL_SCANCODE_KP_TAB, TAB_KEY},
 }};
 
 struct CharacterlessKey {
@@ -126,7 +126,7 @@ void pushControlCombination(SDL_Keycode sym, KeyQueue& keys) {
 WindowCommand translateKeyDown(const SDL_Keysym& keysym, std::string_view typed, KeyQueue& keys) {
     const bool alt = (keysym.mod & (KMOD_ALT | KMOD_MODE)) != 0;
     auto control = findKey(CONTROL_KEYS, keysym.scancode);
-    if (control && control->code == KEY_ENTER && alt) return WindowCommand::ToggleFullscreen;
+    if (control && control->code == ENTER_KEY && alt) return WindowCommand::ToggleFullscreen;
     if (control) {
         keys.push(KeyPress{control->code, false});
     } else if (auto special = characterlessKey(keysym)) {

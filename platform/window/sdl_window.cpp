@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "platform/window/frame.h"
-#include "platform/window/palette.h"
+#include "platform/palette.h"
 #include "platform/window/scaling.h"
 
 namespace {

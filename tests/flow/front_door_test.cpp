@@ -132,8 +132,8 @@ TEST(LanguagePrompt, OnlyTheLetterEChoosesEnglish) {
         {"D", {'D', false}, Language::German},
         {"x", {'x', false}, Language::German},
         {"1", {'1', false}, Language::German},
-        {"Enter", {KEY_ENTER, false}, Language::German},
-        {"Escape", {KEY_ESCAPE, false}, Language::German},
+        {"Enter", {ENTER_KEY, false}, Language::German},
+        {"Escape", {ESCAPE_KEY, false}, Language::German},
         {"F1", {scanCode(SpecialKey::F1), true}, Language::German},
         {"Alt+E", {altScanCode('e').value(), true}, Language::German},
     };

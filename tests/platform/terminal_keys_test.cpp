@@ -1,10 +1,6 @@
 // Unit tests of the terminal's keys: ncurses' key codes and characters as PC keys, and what
 // an Escape followed at once by more input stands for.
 
-// platform/keys.h before <curses.h>: curses redefines KEY_ENTER and KEY_BACKSPACE, so below
-// the includes those names are ncurses' key codes and the PC's are written as numbers.
-#include "platform/keys.h"
-
 #include <curses.h>
 #include <gtest/gtest.h>
 
@@ -12,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/keys.h"
 #include "platform/terminal/terminal_keys.h"
 
 namespace {

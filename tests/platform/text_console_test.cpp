@@ -227,8 +227,8 @@ TEST(ReadLine, KeysWithoutACharacterAndControlCharactersDoNothing) {
         {"Up", {scanCode(SpecialKey::Up), true}},
         {"Delete, whose scan code is S", {scanCode(SpecialKey::Delete), true}},
         {"Alt+A", {altScanCode('a').value(), true}},
-        {"Escape", {KEY_ESCAPE, false}},
-        {"Tab", {KEY_TAB, false}},
+        {"Escape", {ESCAPE_KEY, false}},
+        {"Tab", {TAB_KEY, false}},
         {"line feed", {10, false}},
         {"Ctrl+A", {1, false}},
         {"NUL", {0, false}},
@@ -283,9 +283,9 @@ TEST(LineReaders, ReadLineFirstCharGivesTheFirstCharacterOrCarriageReturn) {
         {"N\rz", 'N', 2, "N"},
         {" j\rz", ' ', 3, " j"},
         {"ab\b\bn\rz", 'n', 6, "n"},
-        {"\rmore\rz", KEY_ENTER, 6, "\nmore"},
-        {"\r\rz", KEY_ENTER, 2, ""},
-        {"x\b\ry\rz", KEY_ENTER, 5, "\ny"},
+        {"\rmore\rz", ENTER_KEY, 6, "\nmore"},
+        {"\r\rz", ENTER_KEY, 2, ""},
+        {"x\b\ry\rz", ENTER_KEY, 5, "\ny"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "keys " << testing::PrintToString(std::string(c.keys)));
@@ -294,7 +294,7 @@ TEST(LineReaders, ReadLineFirstCharGivesTheFirstCharacterOrCarriageReturn) {
         EXPECT_EQ(readLineFirstChar(), c.expected);
         EXPECT_EQ(host.keysRead(), c.keysRead);
         EXPECT_EQ(screenText(textScreen()), c.rows);
-        const int lines = c.expected == KEY_ENTER ? 2 : 1;
+        const int lines = c.expected == ENTER_KEY ? 2 : 1;
         EXPECT_EQ(cursorOf(textScreen()), (Cursor{1, 1 + lines}));
     }
 }

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/window/palette.h"
+#include "platform/palette.h"
 
 #ifndef DROBBLETOP_PICTURE_FOLDER
 #define DROBBLETOP_PICTURE_FOLDER "test-pictures"

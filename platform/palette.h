@@ -1,4 +1,4 @@
-// The 16 standard VGA colours in which the window shows both screens, by colour number.
+// The 16 standard VGA colours, by colour number: how the window and the test pictures show them.
 #pragma once
 
 #include <array>
