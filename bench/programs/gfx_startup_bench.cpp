@@ -2,7 +2,6 @@
 // process to its first frame on the screen (the language prompt), and its peak resident
 // memory, as medians of 15 runs; beside the same figures of a trivial SDL2 window that takes
 // the same software path, started in turn with the game so that both meet the same noise.
-#include <linux/limits.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -16,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/programs/bench_support.h"
 #include "bench/programs/first_frame_watch.h"
 
 extern char** environ;
@@ -31,14 +31,6 @@ struct Run {
     double firstFrameMs;
     double peakMib;
 };
-
-std::string besideThisProgram(const char* name) {
-    std::string self(PATH_MAX, '\0');
-    const ssize_t length = readlink("/proc/self/exe", self.data(), self.size());
-    if (length <= 0) return name;
-    self.resize(static_cast<std::size_t>(length));
-    return self.substr(0, self.rfind('/') + 1) + name;
-}
 
 // The middle of the first text row of the frame at its whole scale, where the language
 // prompt is the first thing drawn.
@@ -61,12 +53,6 @@ std::optional<Run> runOnce(PrivateDisplay& display, const std::string& program) 
     if (wait4(pid, &status, 0, &usage) != pid || !frame) return std::nullopt;
     return Run{std::chrono::duration<double, std::milli>(*frame - start).count(),
                static_cast<double>(usage.ru_maxrss) / 1024.0};
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 struct Summary {

@@ -1,9 +1,6 @@
 // Move benchmark of drobbletop-txt: a whole game in an 80 x 25 pseudo-terminal, and for every
 // accepted move the bytes sent to the terminal and the time from the key to the settled screen
 // (the last byte before the program falls quiet), as medians over the mid-game moves.
-#include <linux/limits.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -11,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/programs/bench_support.h"
 #include "bench/programs/pty_session.h"
 
 namespace {
@@ -25,21 +23,6 @@ constexpr double TARGET_MS = 2.0;
 constexpr std::chrono::milliseconds SCREEN_TIMEOUT{5000};
 // The screen counts as settled when nothing more arrives for this long.
 constexpr std::chrono::milliseconds QUIET{40};
-
-std::string programPath(int argc, char** argv) {
-    if (argc > 1) return argv[1];
-    std::string self(PATH_MAX, '\0');
-    ssize_t length = readlink("/proc/self/exe", self.data(), self.size());
-    if (length <= 0) return "drobbletop-txt";
-    self.resize(static_cast<std::size_t>(length));
-    return self.substr(0, self.rfind('/') + 1) + "drobbletop-txt";
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    std::size_t middle = values.size() / 2;
-    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
 
 // One game; appends the mid-game moves' bytes and milliseconds. False when a screen never came.
 bool playOnce(const std::string& program, std::vector<double>& bytes, std::vector<double>& ms) {
@@ -75,17 +58,10 @@ bool playOnce(const std::string& program, std::vector<double>& bytes, std::vecto
     return ended && WIFEXITED(ended->status) && WEXITSTATUS(ended->status) == 0;
 }
 
-void report(const char* what, const std::vector<double>& values, const char* unit, double target) {
-    double value = median(values);
-    auto [least, most] = std::minmax_element(values.begin(), values.end());
-    std::printf("  %-36s median %7.2f %s  (min %.2f, max %.2f)  target <= %.0f %s: %s\n", what, value,
-                unit, *least, *most, target, unit, value <= target ? "met" : "MISSED");
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string program = programPath(argc, argv);
+    std::string program = argc > 1 ? argv[1] : besideThisProgram("drobbletop-txt");
     std::vector<double> bytes;
     std::vector<double> ms;
     for (int game = 0; game < GAMES; ++game) {
@@ -96,7 +72,7 @@ int main(int argc, char** argv) {
         }
     }
     std::printf("drobbletop-txt, %d games, %zu mid-game moves:\n", GAMES, bytes.size());
-    report("bytes to the terminal per move", bytes, "B", TARGET_BYTES);
-    report("key to settled screen", ms, "ms", TARGET_MS);
+    reportMedian("bytes to the terminal per move", bytes, "B", TARGET_BYTES);
+    reportMedian("key to settled screen", ms, "ms", TARGET_MS);
     return 0;
 }

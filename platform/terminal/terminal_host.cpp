@@ -9,7 +9,7 @@
 #include "platform/terminal/terminal_keys.h"
 #include "platform/terminal/terminal_painter.h"
 #include "platform/terminal/terminal_session.h"
-#include "platform/terminal/terminal_transcript.h"
+#include "platform/screen_transcript.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "platform/window/frame.h"
 #include "platform/window/key_queue.h"
 #include "platform/window/key_translation.h"
-#include "platform/window/screen_dump.h"
+#include "platform/screen_transcript.h"
 #include "platform/window/sdl_window.h"
 
 namespace {
@@ -136,6 +136,6 @@ KeyPress WindowHost::waitForKey() {
 
 void WindowHost::finish(int exitCode) {
     state_->window.close();
-    if (exitCode != 0) std::fputs(nonBlankRowsAsUtf8(textScreen()).c_str(), stderr);
+    if (exitCode != 0) std::fputs(screenTranscript(textScreen()).c_str(), stderr);
     std::exit(exitCode);
 }

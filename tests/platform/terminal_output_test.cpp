@@ -13,7 +13,6 @@
 #include "platform/terminal/terminal_colours.h"
 #include "platform/terminal/terminal_notice.h"
 #include "platform/terminal/terminal_restore.h"
-#include "platform/terminal/terminal_transcript.h"
 
 namespace {
 
@@ -106,38 +105,6 @@ TEST(TerminalSize, TheNoticeIsTheMostCompleteFormThatFits) {
         SizeNotice notice = sizeNotice(c.columns, c.rows);
         ASSERT_EQ(notice.lineCount, c.lines.size());
         for (std::size_t i = 0; i < c.lines.size(); ++i) EXPECT_EQ(notice.lines[i], c.lines[i]);
-    }
-}
-
-TextScreen screenWith(std::initializer_list<std::pair<int, std::string>> rows) {
-    TextScreen screen;
-    for (const auto& [row, bytes] : rows)
-        for (std::size_t i = 0; i < bytes.size(); ++i)
-            cellAt(screen, static_cast<int>(i) + 1, row).character = static_cast<std::uint8_t>(bytes[i]);
-    return screen;
-}
-
-TEST(TerminalTranscript, TheScreenIsWrittenUpToItsLastNonBlankRowWithoutTrailingBlanks) {
-    struct Case {
-        const char* what;
-        TextScreen screen;
-        std::string expected;
-    };
-    const Case cases[] = {
-        {"the farewell", screenWith({{1, "Thank you for playing our game! See you later...   "}}),
-         "Thank you for playing our game! See you later...\n"},
-        {"a blank row between two", screenWith({{1, "one"}, {3, "  three"}}), "one\n\n  three\n"},
-        {"a blank screen", TextScreen{}, ""},
-        {"the bottom row, full width", screenWith({{25, "x" + std::string(78, ' ') + "y"}}),
-         std::string(24, '\n') + "x" + std::string(78, ' ') + "y\n"},
-        // Code page 850 as UTF-8; the control bytes as the PC's glyphs, 0 as a blank.
-        {"German and box characters", screenWith({{1, "Bis sp\x84ter \xBA\xC8\xCD\xCA\xBC"}}),
-         "Bis später ║╚═╩╝\n"},
-        {"control bytes", screenWith({{1, std::string("\x01\x7F\x1E x\0\0", 7)}}), "☺⌂▲ x\n"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(screenTranscript(c.screen), c.expected);
     }
 }
 

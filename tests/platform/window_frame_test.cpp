@@ -15,7 +15,6 @@
 #include "platform/window/frame.h"
 #include "platform/window/key_translation.h"
 #include "platform/window/scaling.h"
-#include "platform/window/screen_dump.h"
 
 namespace {
 
@@ -338,21 +337,5 @@ TEST(KeyTranslation, TextOfItsOwnGivesOneKeyPerCharacterInOrder) {
         EXPECT_EQ(describe(drain(queue)), describe(c.expected)) << c.utf8;
     }
 }
-
-// --- the text screen on standard error ---
-
-TEST(ScreenDump, NonBlankRowsAsUtf8WithoutTrailingBlanks) {
-    TextScreen screen;
-    screenWrite(screen, "Grafik nicht initialisiert ║ äöü   "_cp850);
-    screenEndLine(screen);
-    screenEndLine(screen);
-    screenWrite(screen, "\x01"_cp850);  // the smiley glyph
-    cellAt(screen, 80, 25).character = 'x';
-    cellAt(screen, 5, 10).character = 0;  // shown as a blank: the row stays blank
-    EXPECT_EQ(nonBlankRowsAsUtf8(screen), "Grafik nicht initialisiert ║ äöü\n☺\n"
-                                          "                                                                               x\n");
-}
-
-TEST(ScreenDump, BlankScreenWritesNothing) { EXPECT_EQ(nonBlankRowsAsUtf8(TextScreen{}), ""); }
 
 }  // namespace
