@@ -127,6 +127,26 @@ inline std::string boardPicture(const Board& board) {
 // the left, each almost at one go: columns 1, 2, 5 and 6 hold
 // 1 2 1 2 1 from the bottom, columns 3, 4 and 7 hold 2 1 2 1 2, so that no four cells of
 // one player line up in any direction.
+// The grid after player 1 in column 4, player 2 in column 4, player 1 in column 3: screen
+// rows 1 to 13, the first one blank.
+inline constexpr std::string_view EXAMPLE_GRID =
+    "\n"
+    "                ║     ║     ║     ║     ║     ║     ║     ║\n"
+    "                ║  0  ║  0  ║  0  ║  0  ║  0  ║  0  ║  0  ║\n"
+    "                ║     ║     ║     ║     ║     ║     ║     ║\n"
+    "                ║  0  ║  0  ║  0  ║  0  ║  0  ║  0  ║  0  ║\n"
+    "                ║     ║     ║     ║     ║     ║     ║     ║\n"
+    "                ║  0  ║  0  ║  0  ║  0  ║  0  ║  0  ║  0  ║\n"
+    "                ║     ║     ║     ║     ║     ║     ║     ║\n"
+    "                ║  0  ║  0  ║  0  ║  2  ║  0  ║  0  ║  0  ║\n"
+    "                ║     ║     ║     ║     ║     ║     ║     ║\n"
+    "                ║  0  ║  0  ║  1  ║  1  ║  0  ║  0  ║  0  ║\n"
+    "                ╚═════╩═════╩═════╩═════╩═════╩═════╩═════╝\n"
+    "                   1     2     3     4     5     6     7";
+// Its rows 3 to 13, below the blank first row and the first spacer row.
+inline constexpr std::string_view EXAMPLE_GRID_ROWS_3_TO_13 =
+    EXAMPLE_GRID.substr(EXAMPLE_GRID.find('\n', 1) + 1);
+
 inline constexpr std::string_view DRAWN_GAME = "11111322222433334444555557666677776";
 inline constexpr std::string_view DRAWN_BOARD = "1122112\n2211221\n1122112\n2211221\n1122112\n";
 // A win with the board's last coin, which makes four in row 5 at the top of column 6.

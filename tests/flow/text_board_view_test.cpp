@@ -16,21 +16,6 @@
 
 namespace {
 
-// Player 1 in column 4, player 2 in column 4, player 1 in column 3.
-constexpr std::string_view EXAMPLE_GRID =
-    "\n"
-    "                ║     ║     ║     ║     ║     ║     ║     ║\n"
-    "                ║  0  ║  0  ║  0  ║  0  ║  0  ║  0  ║  0  ║\n"
-    "                ║     ║     ║     ║     ║     ║     ║     ║\n"
-    "                ║  0  ║  0  ║  0  ║  0  ║  0  ║  0  ║  0  ║\n"
-    "                ║     ║     ║     ║     ║     ║     ║     ║\n"
-    "                ║  0  ║  0  ║  0  ║  0  ║  0  ║  0  ║  0  ║\n"
-    "                ║     ║     ║     ║     ║     ║     ║     ║\n"
-    "                ║  0  ║  0  ║  0  ║  2  ║  0  ║  0  ║  0  ║\n"
-    "                ║     ║     ║     ║     ║     ║     ║     ║\n"
-    "                ║  0  ║  0  ║  1  ║  1  ║  0  ║  0  ║  0  ║\n"
-    "                ╚═════╩═════╩═════╩═════╩═════╩═════╩═════╝\n"
-    "                   1     2     3     4     5     6     7";
 
 GameState exampleState() {
     GameState state{};
