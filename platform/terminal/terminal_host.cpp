@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <optional>
 
+#include "platform/screen_transcript.h"
 #include "platform/terminal/terminal_input.h"
 #include "platform/terminal/terminal_keys.h"
 #include "platform/terminal/terminal_painter.h"
 #include "platform/terminal/terminal_session.h"
-#include "platform/screen_transcript.h"
 
 namespace {
 
