@@ -4,19 +4,24 @@ ASAN_BUILD := build/asan
 CMAKE_ARGS := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 JOBS       := $(shell nproc)
 
-.PHONY: setup build play play-gfx test bench clean
+.PHONY: setup configure build play play-gfx test bench clean
 
 setup:
 	@scripts/setup
 
-build: setup
+configure: setup
 	@test -f $(BUILD)/build.ninja || cmake -S . -B $(BUILD) $(CMAKE_ARGS)
+
+build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-play: build
+# Playing builds only the program it starts.
+play: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target drobbletop-txt
 	@$(BUILD)/bin/drobbletop-txt
 
-play-gfx: build
+play-gfx: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target drobbletop-gfx
 	@$(BUILD)/bin/drobbletop-gfx
 
 # All tests of the normal build, then the unit and flow tests again under the sanitizers.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # drobbletop-gfx in a real window under Xvfb: the language prompt, the main menu and the
-# farewell in either language, read from screenshots of the window, and exit code 0.
+# farewell in either language, read from screenshots of the window, no CPU used while it
+# waits, and exit code 0.
 set -euo pipefail
 bin=$(cd "$1" && pwd)
 source "$(dirname "$0")/tools/gfx_session.bash"
@@ -20,6 +21,12 @@ expect_screen menu-english \
   --row 6 "_c_redits" \
   --row 7 "_e_nd" \
   --row 8 "" --cursor 1 8
+# While it waits for a key the program uses no CPU (user + system time in clock ticks).
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$game_pid/stat"; }
+before=$(cpu_ticks)
+sleep 1
+after=$(cpu_ticks)
+[ $((after - before)) -le 1 ] || fail "used $((after - before)) ticks of CPU in one second of waiting"
 press e
 expect_screen farewell-english --row 1 "Thank you for playing our game! See you later..." --row 2 "" --cursor 1 2
 press space
