@@ -7,6 +7,7 @@
 
 #include "frontend/front_door_texts.h"
 #include "frontend/game_flow.h"
+#include "frontend/key_sets.h"
 #include "frontend/maker.h"
 #include "frontend/pages.h"
 #include "platform/graphics_device.h"
@@ -32,13 +33,9 @@ constexpr std::array<MenuKeys, 4> MENU_KEYS = {{
     {"eE", MenuChoice::End},
 }};
 
-bool isOneOf(std::string_view keys, Key key) {
-    return keys.find(static_cast<char>(key)) != std::string_view::npos;
-}
-
 MenuChoice choiceOf(Key key) {
     for (const MenuKeys& entry : MENU_KEYS)
-        if (isOneOf(entry.keys, key)) return entry.choice;
+        if (isOneOf(key, entry.keys)) return entry.choice;
     return MenuChoice::Wrong;
 }
 
@@ -68,7 +65,7 @@ Language chooseLanguage() {
     clearScreen();
     writeText(LANGUAGE_PROMPT);
     endLine();
-    return isOneOf(ENGLISH_KEYS, readKey()) ? Language::English : Language::German;
+    return isOneOf(readKey(), ENGLISH_KEYS) ? Language::English : Language::German;
 }
 
 void mainMenu(Language language, GameState& state, const Edition& edition) {

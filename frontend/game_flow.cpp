@@ -7,6 +7,7 @@
 
 #include "frontend/front_door.h"
 #include "frontend/game_texts.h"
+#include "frontend/key_sets.h"
 #include "platform/text_console.h"
 #include "rules/lines.h"
 #include "rules/moves.h"
@@ -16,10 +17,6 @@ namespace {
 // The replay answers, the same in either language.
 constexpr std::string_view YES_ANSWERS = "jJyY";
 constexpr std::string_view NO_ANSWERS = "nN";
-
-constexpr bool isOneOf(Key key, std::string_view keys) {
-    return keys.find(static_cast<char>(key)) != std::string_view::npos;
-}
 
 // How one pass of the move loop ends.
 enum class PassEnd : std::uint8_t { CoinDropped, KeyRejected, Won, Drawn };

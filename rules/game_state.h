@@ -17,6 +17,9 @@ using Cell = std::uint8_t;
 // column c (1-7), row r (1-5) is index (c - 1) * 5 + (r - 1).
 using Board = std::array<Cell, BOARD_CELLS>;
 
+// The index of column 1-7, row 1-5 in the Board.
+constexpr int cellIndex(int column, int row) { return (column - 1) * BOARD_ROWS + (row - 1); }
+
 inline constexpr std::size_t NAME_CAPACITY = 255;
 using PlayerName = FixedString<NAME_CAPACITY>;
 

@@ -12,7 +12,7 @@ constexpr LineOfFour lineFrom(int column, int row, int columnStep, int rowStep) 
     for (int i = 0; i < 4; ++i) {
         const int c = column + i * columnStep;
         const int r = row + i * rowStep;
-        line[i] = static_cast<std::uint8_t>((c - 1) * BOARD_ROWS + (r - 1));
+        line[i] = static_cast<std::uint8_t>(cellIndex(c, r));
     }
     return line;
 }

@@ -7,8 +7,6 @@ namespace {
 
 constexpr int TOP_ROW = BOARD_ROWS;
 
-constexpr int cellIndex(int column, int row) { return (column - 1) * BOARD_ROWS + (row - 1); }
-
 // Player 1 makes the odd moves, player 2 the even ones. The test halves the move number as a
 // real number and compares it with its truncation; for every 8-bit number that is the plain
 // even/odd test.

@@ -46,7 +46,7 @@ void writeCellLine(int screenRow, const Board& board, int boardRow) {
     writeText(CELL_LEFT);
     for (int column = 1; column <= BOARD_COLUMNS; ++column) {
         if (column > 1) writeText(CELL_BETWEEN);
-        writeNumber(board[(column - 1) * BOARD_ROWS + (boardRow - 1)]);
+        writeNumber(board[cellIndex(column, boardRow)]);
     }
     writeText(CELL_RIGHT);
     endLine();

@@ -117,7 +117,7 @@ inline std::string boardPicture(const Board& board) {
     std::string picture;
     for (int row = BOARD_ROWS; row >= 1; --row) {
         for (int column = 1; column <= BOARD_COLUMNS; ++column)
-            picture += static_cast<char>('0' + board[(column - 1) * BOARD_ROWS + (row - 1)]);
+            picture += static_cast<char>('0' + board[cellIndex(column, row)]);
         picture += '\n';
     }
     return picture;

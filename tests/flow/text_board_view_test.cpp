@@ -53,7 +53,7 @@ TEST(TextBoard, ShowsEachCoinAboveItsColumnNumberAtTheHeightOfItsRow) {
         ScriptedHost host;
         TextBoardView view;
         GameState state{};
-        state.board[(c.column - 1) * BOARD_ROWS + (c.row - 1)] = c.player;
+        state.board[cellIndex(c.column, c.row)] = c.player;
 
         view.drawBoard(state);
 

@@ -10,16 +10,13 @@
 // '.' an empty cell, '1' and '2' the players' coins; row 5 (the top) is the first string.
 using BoardPicture = std::array<std::string_view, BOARD_ROWS>;
 
-// The index of (column, row), both counted from 1, as the board stores them.
-inline int cellAt(int column, int row) { return (column - 1) * BOARD_ROWS + (row - 1); }
-
 inline Board boardFromPicture(const BoardPicture& picture) {
     Board board{};
     for (int row = 1; row <= BOARD_ROWS; ++row) {
         const std::string_view line = picture[BOARD_ROWS - row];
         for (int column = 1; column <= BOARD_COLUMNS; ++column) {
             const char ch = line.at(column - 1);
-            board[cellAt(column, row)] = ch == '.' ? Cell{0} : static_cast<Cell>(ch - '0');
+            board[cellIndex(column, row)] = ch == '.' ? Cell{0} : static_cast<Cell>(ch - '0');
         }
     }
     return board;
@@ -30,7 +27,7 @@ inline std::string pictureOf(const Board& board) {
     std::string text;
     for (int row = BOARD_ROWS; row >= 1; --row) {
         for (int column = 1; column <= BOARD_COLUMNS; ++column) {
-            const Cell cell = board[cellAt(column, row)];
+            const Cell cell = board[cellIndex(column, row)];
             text += cell == 0 ? '.' : static_cast<char>('0' + cell);
         }
         text += '\n';
@@ -41,6 +38,6 @@ inline std::string pictureOf(const Board& board) {
 // Writes the coins of one column from the bottom up, e.g. "121".
 inline void fillColumn(Board& board, int column, std::string_view coinsFromBottom) {
     for (std::size_t i = 0; i < coinsFromBottom.size(); ++i)
-        board[cellAt(column, static_cast<int>(i) + 1)] =
+        board[cellIndex(column, static_cast<int>(i) + 1)] =
             static_cast<Cell>(coinsFromBottom[i] - '0');
 }

@@ -30,7 +30,7 @@ std::vector<LineOfFour> everyRunOfFour() {
                 LineOfFour run{};
                 for (int i = 0; i < 4; ++i)
                     run[i] = static_cast<std::uint8_t>(
-                        cellAt(column + i * step.column, row + i * step.row));
+                        cellIndex(column + i * step.column, row + i * step.row));
                 std::sort(run.begin(), run.end());
                 runs.push_back(run);
             }

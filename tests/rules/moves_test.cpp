@@ -56,10 +56,10 @@ TEST(DropCoin, LandsInRowOneAboveTheCoinsAlreadyInTheColumn) {
         for (int held = 0; held <= 4; ++held) {
             for (Cell player : {Cell{1}, Cell{2}}) {
                 Board board = boardFromPicture(NEIGHBOURS);
-                for (int row = 1; row <= BOARD_ROWS; ++row) board[cellAt(column, row)] = 0;
+                for (int row = 1; row <= BOARD_ROWS; ++row) board[cellIndex(column, row)] = 0;
                 fillColumn(board, column, STACK.substr(0, held));
                 Board expected = board;
-                expected[cellAt(column, held + 1)] = player;
+                expected[cellIndex(column, held + 1)] = player;
 
                 dropCoin(board, column, player);
 
@@ -79,7 +79,7 @@ TEST(ColumnFull, FullExactlyWhenTheColumnHoldsFiveCoins) {
             for (std::string_view others : {"", "21212"}) {
                 Board board{};
                 for (int other = 1; other <= BOARD_COLUMNS; ++other) fillColumn(board, other, others);
-                for (int row = 1; row <= BOARD_ROWS; ++row) board[cellAt(column, row)] = 0;
+                for (int row = 1; row <= BOARD_ROWS; ++row) board[cellIndex(column, row)] = 0;
                 fillColumn(board, column, STACK.substr(0, held));
                 EXPECT_EQ(isColumnFull(board, column), held == 5)
                     << "column " << column << " holding " << held << "\n"
@@ -113,7 +113,7 @@ TEST(BoardFull, FullOnlyWhenEveryTopCellIsOccupied) {
 TEST(BoardFull, AnyEmptyTopCellMeansNotFull) {
     for (int column = 1; column <= BOARD_COLUMNS; ++column) {
         Board board = boardFromPicture(FULL_BOARD);
-        board[cellAt(column, BOARD_ROWS)] = 0;
+        board[cellIndex(column, BOARD_ROWS)] = 0;
         EXPECT_FALSE(isBoardFull(board)) << "top cell of column " << column << " empty";
     }
 }
