@@ -13,21 +13,31 @@
 
 namespace {
 
-// What followed an Escape at once without belonging to it: the next key wait reads it first.
+// What came at once after a key without belonging to it: the next key wait reads it first.
 std::optional<TerminalInput> leftOver;
 
 TerminalEvent nextEvent() {
     if (!leftOver) return waitForTerminal();
-    TerminalEvent event = eventOf(*leftOver);
+    TerminalEvent event{TerminalEvent::Kind::Input, *leftOver};
     leftOver.reset();
     return event;
 }
 
 std::optional<KeyPress> keyOf(TerminalInput input) {
-    if (!isEscape(input)) return decodeKey(input);
-    EscapeOutcome outcome = decodeAfterEscape(inputAlreadyThere);
+    InputOutcome outcome = decodeInput(input, inputAlreadyThere);
     leftOver = outcome.leftOver;
     return outcome.key;
+}
+
+// A resize, or a continue after a stop (which may have come with a resize and left the
+// terminal in other modes): the size is read again and every cell repainted.
+void takeInChange(TerminalEvent::Kind kind) {
+    if (kind == TerminalEvent::Kind::Continued) {
+        resumeTerminal();
+    } else {
+        followTerminalSize();
+    }
+    repaintTerminal(textScreen());
 }
 
 }  // namespace
@@ -42,8 +52,8 @@ void TerminalHost::present() { paintTerminal(textScreen()); }
 KeyPress TerminalHost::waitForKey() {
     for (;;) {
         TerminalEvent event = nextEvent();
-        if (event.kind == TerminalEvent::Kind::Resized) {
-            repaintTerminal(textScreen());
+        if (event.kind != TerminalEvent::Kind::Input) {
+            takeInChange(event.kind);
             continue;
         }
         if (!terminalShowsScreen()) continue;

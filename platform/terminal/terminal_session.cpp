@@ -3,15 +3,24 @@
 
 #include <curses.h>
 #include <langinfo.h>
+#include <sys/ioctl.h>
+#include <term.h>
+#include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <string>
 
 #include "platform/terminal/terminal_restore.h"
+#include "platform/terminal/terminal_sequences.h"
 #include "platform/terminal/terminal_signals.h"
+#include "platform/text_screen.h"
 
 namespace {
 
@@ -33,6 +42,86 @@ void chooseLocale() {
 
 const char* capability(const char* name) { return tigetstr(name); }
 
+bool isPresent(const char* string) { return string != nullptr && string != reinterpret_cast<char*>(-1); }
+
+// A terminal type that cannot place the cursor (dumb, hard copy) would garble every screen:
+// it is refused before anything is sent to it.
+void refuseTerminalsWithoutCursor() {
+    int found = 0;
+    if (setupterm(nullptr, STDOUT_FILENO, &found) != OK)
+        failToStart("cannot use this terminal (is TERM set to a known type?)");
+    const bool usable = isPresent(tigetstr("cup")) && tigetflag("hc") <= 0;
+    del_curterm(cur_term);
+    if (!usable) failToStart("this terminal type cannot place the cursor");
+}
+
+// The terminal's real size, from the terminal itself; none when it does not know its size.
+struct TerminalSize {
+    int width;   // columns
+    int height;  // rows
+};
+std::optional<TerminalSize> realSize() {
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0)
+        return std::nullopt;
+    return TerminalSize{size.ws_col, size.ws_row};
+}
+
+// ncurses keeps every cell of the terminal three times over, and fails at 32768 columns or
+// rows; the game shows 80 x 25 at the top left and nothing beyond. So ncurses is told a
+// size of at most 80 x 25 (the real one where it is smaller, for the notice), through
+// LINES and COLUMNS, which it reads at start and after a stop; whatever they held before
+// gives way to the real size.
+std::optional<TerminalSize> tellSize() {
+    std::optional<TerminalSize> real = realSize();
+    if (!real) {
+        unsetenv("LINES");
+        unsetenv("COLUMNS");
+        return std::nullopt;
+    }
+    TerminalSize told{std::min(real->width, SCREEN_COLUMNS), std::min(real->height, SCREEN_ROWS)};
+    setenv("LINES", std::to_string(told.height).c_str(), 1);
+    setenv("COLUMNS", std::to_string(told.width).c_str(), 1);
+    return told;
+}
+
+// Ctrl+S, Ctrl+Q and Ctrl+\ are keys of the game: flow control and the quit character are
+// off while it runs. endwin gives back the modes from before newterm, these included.
+void passFlowControlAndQuitKeys() {
+    termios modes{};
+    if (tcgetattr(STDIN_FILENO, &modes) != 0) return;
+    modes.c_iflag &= ~static_cast<tcflag_t>(IXON);
+    modes.c_cc[VQUIT] = _POSIX_VDISABLE;
+    tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+    def_prog_mode();
+}
+
+// The key codes ncurses gives modified keys where the terminal type names them: their
+// sequences are let through to the key decoding, which reads the modifiers from them for
+// every terminal type alike. The mouse's too, so that a report is dropped whole.
+void passSequence(const char* name) {
+    const char* string = tigetstr(name);
+    if (!isPresent(string) || !keyOfSequence(string)) return;
+    int code = key_defined(string);
+    if (code > 0) keyok(code, FALSE);
+}
+
+void passModifiedKeySequences() {
+    constexpr std::array<const char*, 10> BASES = {"kDC",  "kDN",  "kEND", "kHOM", "kIC",
+                                                   "kLFT", "kNXT", "kPRV", "kRIT", "kUP"};
+    std::array<char, 8> name{};
+    for (const char* base : BASES)
+        for (int modifier = 3; modifier <= 7; ++modifier) {
+            std::snprintf(name.data(), name.size(), "%s%d", base, modifier);
+            passSequence(name.data());
+        }
+    for (int f = 13; f <= 63; ++f) {
+        std::snprintf(name.data(), name.size(), "kf%d", f);
+        passSequence(name.data());
+    }
+    keyok(KEY_MOUSE, FALSE);
+}
+
 // What endwin would send, for the crash handler: plain attributes and colours, the cursor
 // shown, the keypad back in its normal mode, the normal screen.
 void prepareCrashRestore() {
@@ -50,6 +139,8 @@ void setModes() {
         start_color();
         use_default_colors();
     }
+    passFlowControlAndQuitKeys();
+    passModifiedKeySequences();
 }
 
 }  // namespace
@@ -58,8 +149,10 @@ void startTerminal() {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
         failToStart("needs a terminal on standard input and output");
     chooseLocale();
+    refuseTerminalsWithoutCursor();
     saveTerminalModes();
     installExitSignals();
+    tellSize();
     session = newterm(nullptr, stdout, stdin);
     if (session == nullptr) failToStart("cannot use this terminal (is TERM set to a known type?)");
     setModes();
@@ -71,6 +164,18 @@ void stopTerminal() {
     endwin();
     disarmCrashRestore();
     session = nullptr;
+}
+
+void followTerminalSize() {
+    std::optional<TerminalSize> told = tellSize();
+    if (told && (told->width != COLS || told->height != LINES)) resize_term(told->height, told->width);
+}
+
+// endwin and the next refresh take the terminal over again as at start: the program's modes,
+// the alternate screen, the keypad, every cell repainted.
+void resumeTerminal() {
+    endwin();
+    followTerminalSize();
 }
 
 void endOnSignal(int signal) {

@@ -265,7 +265,7 @@ TEST(KeyTranslation, ControlKeysAndKeysWithoutACharacterComeFromTheKeyDown) {
         {"keypad Enter", keyDown(SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER), "", {character(13)}},
         {"Backspace", keyDown(SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE), "", {character(8)}},
         {"Tab", keyDown(SDL_SCANCODE_TAB, SDLK_TAB), "\t", {character(9)}},
-        {"Shift+Tab", keyDown(SDL_SCANCODE_TAB, SDLK_TAB, KMOD_LSHIFT), "", {character(9)}},
+        {"Shift+Tab", keyDown(SDL_SCANCODE_TAB, SDLK_TAB, KMOD_LSHIFT), "", {extended(0x0F)}},
         {"Escape", keyDown(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE), "", {character(27)}},
         {"F1", keyDown(SDL_SCANCODE_F1, SDLK_F1), "", {extended(0x3B)}},
         {"F10", keyDown(SDL_SCANCODE_F10, SDLK_F10), "", {extended(0x44)}},
@@ -306,7 +306,7 @@ TEST(KeyTranslation, CtrlAndAltCombinationsGiveOneKey) {
         {"right Alt that typed the key's own letter is Alt", keyDown(SDL_SCANCODE_A, SDLK_a, KMOD_RALT), "a",
          {extended(0x1E)}},
         {"right Alt that typed nothing is Alt", keyDown(SDL_SCANCODE_X, SDLK_x, KMOD_RALT), "", {extended(0x2D)}},
-        {"Alt+F1 stays F1", keyDown(SDL_SCANCODE_F1, SDLK_F1, KMOD_LALT), "", {extended(0x3B)}},
+        {"Alt+F1", keyDown(SDL_SCANCODE_F1, SDLK_F1, KMOD_LALT), "", {extended(0x68)}},
     };
     for (const KeyCase& c : cases) expectKeys(c);
 }
