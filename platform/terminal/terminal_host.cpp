@@ -10,6 +10,7 @@
 #include "platform/terminal/terminal_keys.h"
 #include "platform/terminal/terminal_painter.h"
 #include "platform/terminal/terminal_session.h"
+#include "platform/terminal/terminal_size.h"
 
 namespace {
 

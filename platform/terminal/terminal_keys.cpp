@@ -53,9 +53,6 @@ constexpr std::array<CharacterKeyEntry, 2> CHARACTER_KEY_CODES = {{
     {KEY_BACKSPACE, BACKSPACE_KEY},
 }};
 
-// Back-tab is Shift+Tab, which the PC gave a scan code.
-constexpr std::uint8_t SHIFT_TAB = 0x0F;
-
 // Characters a terminal sends for Enter and Backspace that the PC gave another code:
 // Return as line feed, and Backspace as DEL.
 struct ControlEntry {
@@ -72,7 +69,7 @@ std::optional<KeyPress> decodeKeyCode(int keyCode) {
         if (entry.keyCode == keyCode) return KeyPress{scanCode(entry.key), true};
     for (const CharacterKeyEntry& entry : CHARACTER_KEY_CODES)
         if (entry.keyCode == keyCode) return KeyPress{entry.code, false};
-    if (keyCode == KEY_BTAB) return KeyPress{SHIFT_TAB, true};
+    if (keyCode == KEY_BTAB) return KeyPress{*tabScanCode({.shift = true}), true};  // back-tab
     return std::nullopt;  // resize and every key the PC had no code for
 }
 

@@ -3,28 +3,25 @@
 
 #include <curses.h>
 #include <langinfo.h>
-#include <sys/ioctl.h>
 #include <term.h>
 #include <termios.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <optional>
-#include <string>
 
 #include "platform/terminal/terminal_restore.h"
 #include "platform/terminal/terminal_sequences.h"
 #include "platform/terminal/terminal_signals.h"
-#include "platform/text_screen.h"
+#include "platform/terminal/terminal_size.h"
 
 namespace {
 
 constexpr int ESCAPE_DELAY_MS = 25;
+constexpr const char* UNKNOWN_TYPE = "cannot use this terminal (is TERM set to a known type?)";
 
 SCREEN* session = nullptr;
 
@@ -42,47 +39,15 @@ void chooseLocale() {
 
 const char* capability(const char* name) { return tigetstr(name); }
 
-bool isPresent(const char* string) { return string != nullptr && string != reinterpret_cast<char*>(-1); }
-
 // A terminal type that cannot place the cursor (dumb, hard copy) would garble every screen:
 // it is refused before anything is sent to it.
 void refuseTerminalsWithoutCursor() {
     int found = 0;
     if (setupterm(nullptr, STDOUT_FILENO, &found) != OK)
-        failToStart("cannot use this terminal (is TERM set to a known type?)");
-    const bool usable = isPresent(tigetstr("cup")) && tigetflag("hc") <= 0;
+        failToStart(UNKNOWN_TYPE);
+    const bool usable = !isAbsentCapability(tigetstr("cup")) && tigetflag("hc") <= 0;
     del_curterm(cur_term);
     if (!usable) failToStart("this terminal type cannot place the cursor");
-}
-
-// The terminal's real size, from the terminal itself; none when it does not know its size.
-struct TerminalSize {
-    int width;   // columns
-    int height;  // rows
-};
-std::optional<TerminalSize> realSize() {
-    winsize size{};
-    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0)
-        return std::nullopt;
-    return TerminalSize{size.ws_col, size.ws_row};
-}
-
-// ncurses keeps every cell of the terminal three times over, and fails at 32768 columns or
-// rows; the game shows 80 x 25 at the top left and nothing beyond. So ncurses is told a
-// size of at most 80 x 25 (the real one where it is smaller, for the notice), through
-// LINES and COLUMNS, which it reads at start and after a stop; whatever they held before
-// gives way to the real size.
-std::optional<TerminalSize> tellSize() {
-    std::optional<TerminalSize> real = realSize();
-    if (!real) {
-        unsetenv("LINES");
-        unsetenv("COLUMNS");
-        return std::nullopt;
-    }
-    TerminalSize told{std::min(real->width, SCREEN_COLUMNS), std::min(real->height, SCREEN_ROWS)};
-    setenv("LINES", std::to_string(told.height).c_str(), 1);
-    setenv("COLUMNS", std::to_string(told.width).c_str(), 1);
-    return told;
 }
 
 // Ctrl+S, Ctrl+Q and Ctrl+\ are keys of the game: flow control and the quit character are
@@ -101,7 +66,7 @@ void passFlowControlAndQuitKeys() {
 // every terminal type alike. The mouse's too, so that a report is dropped whole.
 void passSequence(const char* name) {
     const char* string = tigetstr(name);
-    if (!isPresent(string) || !keyOfSequence(string)) return;
+    if (isAbsentCapability(string) || !keyOfSequence(string)) return;
     int code = key_defined(string);
     if (code > 0) keyok(code, FALSE);
 }
@@ -152,9 +117,9 @@ void startTerminal() {
     refuseTerminalsWithoutCursor();
     saveTerminalModes();
     installExitSignals();
-    tellSize();
+    tellTerminalSize();
     session = newterm(nullptr, stdout, stdin);
-    if (session == nullptr) failToStart("cannot use this terminal (is TERM set to a known type?)");
+    if (session == nullptr) failToStart(UNKNOWN_TYPE);
     setModes();
     prepareCrashRestore();
 }
@@ -164,11 +129,6 @@ void stopTerminal() {
     endwin();
     disarmCrashRestore();
     session = nullptr;
-}
-
-void followTerminalSize() {
-    std::optional<TerminalSize> told = tellSize();
-    if (told && (told->width != COLS || told->height != LINES)) resize_term(told->height, told->width);
 }
 
 // endwin and the next refresh take the terminal over again as at start: the program's modes,

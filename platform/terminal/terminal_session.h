@@ -8,9 +8,6 @@
 // as '\r'; Escape waits 25 ms for a sequence unless ESCDELAY says otherwise.
 void startTerminal();
 
-// Takes in the terminal's size after a resize.
-void followTerminalSize();
-
 // After the program was stopped and continued: the terminal's size is read again, and the
 // next paint takes the terminal over again and redraws it whole.
 void resumeTerminal();
