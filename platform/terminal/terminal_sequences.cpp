@@ -5,7 +5,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <utility>
 
 #include "platform/keys.h"
 
@@ -84,12 +83,14 @@ void addParameterByte(Sequence& sequence, std::uint32_t b, bool& inNumber) {
     }
 }
 
-// Reads parameter and intermediate bytes up to the final byte. False when the sequence was
-// cut short; what cut it short is kept in `stray` when it is no part of a sequence.
-bool readSequence(const ReadFollowing& read, Sequence& sequence, std::optional<TerminalInput>& stray) {
+// Reads parameter and intermediate bytes up to the final byte, starting with `next` when it
+// was read already. False when the sequence was cut short; what cut it short is kept in
+// `stray` when it is no part of a sequence.
+bool readSequence(const ReadFollowing& read, std::optional<TerminalInput> next, Sequence& sequence,
+                  std::optional<TerminalInput>& stray) {
     bool inNumber = false;
-    for (;;) {
-        std::optional<TerminalInput> next = read();
+    for (;; next.reset()) {
+        if (!next) next = read();
         if (!isByte(next)) {
             stray = next;
             return false;
@@ -165,7 +166,7 @@ void skipX10MouseReport(const ReadFollowing& read) {
 EscapeOutcome controlSequence(const ReadFollowing& read) {
     Sequence sequence;
     std::optional<TerminalInput> stray;
-    if (!readSequence(read, sequence, stray)) return {std::nullopt, stray};
+    if (!readSequence(read, std::nullopt, sequence, stray)) return {std::nullopt, stray};
     if (sequence.final == 'M' && !sequence.hasParameterBytes && !sequence.hasIntermediate) {
         skipX10MouseReport(read);
         return {};
@@ -173,10 +174,10 @@ EscapeOutcome controlSequence(const ReadFollowing& read) {
     return {keyOfControlSequence(sequence), std::nullopt};
 }
 
-EscapeOutcome ss3Sequence(const ReadFollowing& read) {
+EscapeOutcome ss3Sequence(const ReadFollowing& read, TerminalInput first) {
     Sequence sequence;
     std::optional<TerminalInput> stray;
-    if (!readSequence(read, sequence, stray)) return {std::nullopt, stray};
+    if (!readSequence(read, first, sequence, stray)) return {std::nullopt, stray};
     return {keyOfSs3(sequence), std::nullopt};
 }
 
@@ -224,11 +225,7 @@ EscapeOutcome decodeAfterEscape(const ReadFollowing& readFollowing) {
             skipString(after, readFollowing);
             return {};
         }
-        std::optional<TerminalInput> first = after;
-        return ss3Sequence([&]() -> std::optional<TerminalInput> {
-            if (!first) return readFollowing();
-            return std::exchange(first, std::nullopt);
-        });
+        return ss3Sequence(readFollowing, *after);
     }
     if (std::optional<KeyPress> alt = altKey(*next)) return {alt, std::nullopt};
     return {escape, next};

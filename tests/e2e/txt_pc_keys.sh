@@ -3,8 +3,8 @@
 # are wrong menu keys like any other (no frozen screen, no quit); a modified key is 0 and its
 # code, so on an information page (which any key ends) the code is then read as the menu's
 # key: Ctrl+Left 0x73 "s", Alt+F2 0x69 "i", Ctrl+F6 0x63 "c", Ctrl+F8 0x65 "e". Both with a
-# terminal type that names the modified keys (ncurses decodes them) and with one that does
-# not (the program decodes the sequences itself).
+# terminal type that names the modified keys and with one that does not. The keypad's digits
+# play moves.
 source "$(dirname "$0")/txt_tmux.bash"
 
 wrong_key() {  # KEY: the menu answers KEY with its message, and Enter brings the menu back
@@ -66,4 +66,23 @@ for term in tmux-256color screen-256color; do
     txt_expect_equal "$term: exit code" "$txt_rc" 0
     txt_expect_restored
 done
+# The keypad's digits play moves: in the keypad's application mode, which the program sets,
+# the terminal sends them as escape sequences (SS3 q ... y).
+txt_start 80 25
+txt_wait_for "_e_nglish"
+txt_keys e
+txt_wait_for "_e_nd"
+txt_keys s
+txt_wait_for "Your name player 1:"
+txt_keys A Enter B Enter
+txt_wait_for "Round: 1"
+txt_keys KP4
+txt_expect_soon "keypad 4: the coin" "                ║  0  ║  0  ║  0  ║  1  ║  0  ║  0  ║  0  ║" txt_row 11
+txt_keys KP4
+txt_expect_soon "keypad 4 again: the coin" "                ║  0  ║  0  ║  0  ║  2  ║  0  ║  0  ║  0  ║" txt_row 9
+txt_keys q
+txt_wait_for "Thank you for playing our game! See you later..."
+txt_keys KPEnter
+txt_wait_for_exit
+txt_expect_equal "keypad: exit code" "$txt_rc" 0
 echo "PASS: txt_pc_keys"
