@@ -63,7 +63,23 @@ send_bytes "${foreign[@]}"
 txt_keys 3
 expect_board "move after mouse reports and strings" 3 "0 0 2 1 0 0 0"
 txt_expect_equal "no error message" "$(txt_row 16)" ""
-txt_stop
+
+# The wait for the key that takes a message away, and the farewell's wait for a key: a broken
+# byte taken as a key would end them, and "x" would then be a move or come too late.
+txt_keys 9
+txt_wait_for "Your turn is impossible!!!"
+send_bytes "${broken[@]}"
+txt_keys x
+expect_board "after the message" 3 "0 0 2 1 0 0 0"
+txt_expect_soon "the message is gone" "" txt_row 16
+txt_keys q
+txt_wait_for "Thank you for playing our game! See you later..."
+for bytes in "${broken[@]}"; do txt_keys_read -H $bytes; done
+kill -0 "$txt_pid" 2>/dev/null || txt_fail "a broken byte ended the farewell"
+txt_keys x
+txt_wait_for_exit
+txt_expect_equal "exit code" "$txt_rc" 0
+txt_expect_restored
 
 # A lone lead byte does not hold the program in a read: SIGTERM and Ctrl+C end it.
 for case in "TERM 143" "C-c 130"; do
@@ -109,4 +125,10 @@ for _ in 1 2 3; do  # a busy machine takes a while for 65526 keys
 done
 expect_board "after the pasted game" 5 "1 2 1 2 0 0 0"
 txt_expect_equal "status after the pasted game" "$(txt_row 15)" "Your turn $(head -c 70 /dev/zero | tr '\0' A)"
+txt_keys q
+txt_wait_for "Thank you for playing our game! See you later..."
+txt_keys x
+txt_wait_for_exit
+txt_expect_equal "exit code after the pasted game" "$txt_rc" 0
+txt_expect_restored
 echo "PASS: txt_broken_input"

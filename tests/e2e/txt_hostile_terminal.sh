@@ -57,6 +57,7 @@ for size in "32768 32768" "10000 10000" "65535 65535" "25 65535" "65535 80"; do
     txt_wait_for_exit
     txt_expect_equal "$1 x $2: exit code" "$txt_rc" 0
     txt_expect_equal "$1 x $2: standard error" "$(txt_stderr)" ""
+    txt_expect_restored
     txt_stop
 done
 txt_start 80 25 "shopt -u checkwinsize; export LINES=10 COLUMNS=30"
