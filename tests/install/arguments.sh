@@ -33,6 +33,8 @@ for program in drobbletop-txt drobbletop-gfx; do
   [ "$(head -n 1 <<<"$out")" = "Usage: $program [--help | --version]" ] \
     || fail "$program --help does not start with its usage line: $out"
   usage=$out
+  long_lines=$(awk 'length > 79' <<<"$usage")
+  [ -z "$long_lines" ] || fail "$program --help has lines wider than 79 columns: $long_lines"
 
   run "$program" --version
   [ $code -eq 0 ] && [ -z "$err" ] && [ "$out" = "$program $version" ] \
