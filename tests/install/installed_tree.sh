@@ -47,7 +47,7 @@ metainfo() {
 
 # Each page renders without a warning, and the German ones are German.
 manuals() {
-  local language page heading text
+  local language page folder heading text
   for language in en de; do
     for page in drobbletop-txt drobbletop-gfx; do
       if [ $language = en ]; then folder=man6 heading=NAME; else folder=de/man6 heading=BEZEICHNUNG; fi

@@ -15,8 +15,8 @@ cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" \
 deb=$work/out/drobbletop_${version}_$(dpkg --print-architecture).deb
 [ -f "$deb" ] || fail "no $(basename "$deb"): $(ls "$work/out")"
 
-report=$(lintian "$deb" 2>/dev/null) || true
-if grep -E '^[EW]:' <<<"$report"; then fail "lintian reports errors or warnings"; fi
+lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 \
+  || fail "lintian reports errors or warnings: $(cat "$work/lintian.log")"
 
 depends=$(dpkg-deb --field "$deb" Depends)
 for needed in console-data libsdl2-2.0-0 libncursesw6 libc6; do
