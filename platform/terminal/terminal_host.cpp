@@ -17,8 +17,18 @@ namespace {
 // What came at once after a key without belonging to it: the next key wait reads it first.
 std::optional<TerminalInput> leftOver;
 
+// The screen is painted when the program waits with nothing left to read, not at each
+// present: keys typed ahead (a paste of thousands) are taken without a paint for each.
+bool paintPending = false;
+
+void paintIfPending() {
+    if (!paintPending) return;
+    paintTerminal(textScreen());
+    paintPending = false;
+}
+
 TerminalEvent nextEvent() {
-    if (!leftOver) return waitForTerminal();
+    if (!leftOver) return waitForTerminal(paintIfPending);
     TerminalEvent event{TerminalEvent::Kind::Input, *leftOver};
     leftOver.reset();
     return event;
@@ -39,6 +49,7 @@ void takeInChange(TerminalEvent::Kind kind) {
         followTerminalSize();
     }
     repaintTerminal(textScreen());
+    paintPending = false;
 }
 
 }  // namespace
@@ -47,7 +58,7 @@ TerminalHost::TerminalHost() { startTerminal(); }
 
 TerminalHost::~TerminalHost() { stopTerminal(); }
 
-void TerminalHost::present() { paintTerminal(textScreen()); }
+void TerminalHost::present() { paintPending = true; }
 
 // Keys that come while the terminal is too small are not the game's: they are dropped.
 KeyPress TerminalHost::waitForKey() {

@@ -45,11 +45,12 @@ TerminalEvent inputEvent(TerminalInput input) { return {TerminalEvent::Kind::Inp
 
 }  // namespace
 
-TerminalEvent waitForTerminal() {
+TerminalEvent waitForTerminal(void (*beforeBlocking)()) {
     for (;;) {
         if (std::optional<TerminalEvent> event = pendingSignalEvent()) return *event;
         // What ncurses holds already (the rest of a sequence) comes first: poll() cannot see it.
         if (std::optional<TerminalInput> held = readOnce(false)) return inputEvent(*held);
+        beforeBlocking();
         std::array<pollfd, 2> watched = {{{STDIN_FILENO, POLLIN, 0}, {signalDescriptor(), POLLIN, 0}}};
         nfds_t count = watched[1].fd < 0 ? 1 : 2;
         if (poll(watched.data(), count, -1) < 0) {

@@ -13,9 +13,11 @@ struct TerminalEvent {
     TerminalInput input;  // for Input
 };
 
-// The next input, resize or continue. An ending signal restores the terminal and exits with
-// 128 + its number; end of input, a hang-up or a read error restores it and exits with code 1.
-TerminalEvent waitForTerminal();
+// The next input, resize or continue. `beforeBlocking` runs each time just before it blocks
+// with nothing to read (the host paints there). An ending signal restores the terminal and
+// exits with 128 + its number; end of input, a hang-up or a read error restores it and exits
+// with code 1.
+TerminalEvent waitForTerminal(void (*beforeBlocking)());
 
 // An input that is already there (ncurses has it, or the terminal sent it), without waiting.
 std::optional<TerminalInput> inputAlreadyThere();

@@ -119,10 +119,6 @@ txt_wait_for "Your name player 1:"
 txt_expect_equal "pasted bytes" "$(wc -c < "$txt_dir/paste")" 65526
 "${txt_tmux[@]}" load-buffer "$txt_dir/paste"
 "${txt_tmux[@]}" paste-buffer -d
-for _ in 1 2 3; do  # a busy machine takes a while for 65526 keys
-    txt_row 14 | grep -q "Round: 5" && break
-    sleep 5
-done
 expect_board "after the pasted game" 5 "1 2 1 2 0 0 0"
 txt_expect_equal "status after the pasted game" "$(txt_row 15)" "Your turn $(head -c 70 /dev/zero | tr '\0' A)"
 txt_keys q
