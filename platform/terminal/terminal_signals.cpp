@@ -83,10 +83,11 @@ void installExitSignals() {
     pipeRead = ends[0];
     pipeWrite = ends[1];
     // SA_RESTART keeps ncurses' reads and writes whole; the key wait's poll still wakes up.
-    for (int signal : EXIT_SIGNALS)
+    auto installPiped = [](int signal) {
         if (!isIgnored(signal)) install(signal, onPipedSignal, SA_RESTART);
-    for (int signal : CHANGE_SIGNALS)
-        if (!isIgnored(signal)) install(signal, onPipedSignal, SA_RESTART);
+    };
+    for (int signal : EXIT_SIGNALS) installPiped(signal);
+    for (int signal : CHANGE_SIGNALS) installPiped(signal);
 }
 
 int signalDescriptor() { return pipeRead; }

@@ -111,9 +111,8 @@ KeyModifiers modifiersOf(const SDL_Keysym& keysym) {
 
 // Enter, Backspace, Tab and Escape are characters; Shift+Tab alone has a scan code.
 void pushControlKey(std::uint8_t code, KeyModifiers modifiers, KeyQueue& keys) {
-    if (code == TAB_KEY)
-        if (auto scan = tabScanCode(modifiers)) return keys.push(KeyPress{*scan, true});
-    keys.push(KeyPress{code, false});
+    std::optional<std::uint8_t> scan = code == TAB_KEY ? tabScanCode(modifiers) : std::nullopt;
+    keys.push(scan ? KeyPress{*scan, true} : KeyPress{code, false});
 }
 
 void pushCharacter(char32_t ch, KeyQueue& keys) {
