@@ -93,19 +93,22 @@ for case in "TERM 143" "C-c 130"; do
     txt_expect_restored
 done
 
-# At the name prompt, mouse reports and strings add nothing to the name.
-txt_start 80 25
-txt_wait_for "_D_eutsch / _e_nglish"
-txt_keys e
-txt_wait_for "_e_nd"
-txt_keys s
-txt_wait_for "Your name player 1:"
-txt_keys A
-send_bytes "${foreign[@]}"
-txt_keys nn Enter
-txt_wait_for "Your name player 2:"
-txt_expect_equal "name among mouse reports and strings" "$(txt_row 1)" "Your name player 1: Ann"
-txt_stop
+# At the name prompt, mouse reports and strings add nothing to the name, whether the terminal
+# type names the X10 report (screen) or the SGR one (xterm) as its mouse key.
+for term in screen-256color xterm-256color; do
+    txt_start 80 25 "export TERM=$term"
+    txt_wait_for "_D_eutsch / _e_nglish"
+    txt_keys e
+    txt_wait_for "_e_nd"
+    txt_keys s
+    txt_wait_for "Your name player 1:"
+    txt_keys A
+    send_bytes "${foreign[@]}"
+    txt_keys nn Enter
+    txt_wait_for "Your name player 2:"
+    txt_expect_equal "$term: name among mouse reports and strings" "$(txt_row 1)" "Your name player 1: Ann"
+    txt_stop
+done
 
 # 64 KiB pasted at once: two names far beyond the line's 126 characters and four moves.
 txt_start 80 25
