@@ -81,4 +81,4 @@ for term in dumb hardcopy-test; do
     txt_expect_restored
     txt_stop
 done
-echo "PASS: txt_hostile_terminal"
+echo "PASS: txt_odd_terminals"
