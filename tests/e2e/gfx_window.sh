@@ -30,7 +30,7 @@ press alt+Return alt+Return e
 expect_screen menu-after-alt-enter "${ENGLISH_MENU[@]}"
 
 # The close button ends the program at once, with nothing on standard error.
-"$bin/x_close_request" "$window"
+"$bin/x_window_request" "$window" close
 expect_exit 130
 [ ! -s "$work/stderr" ] || fail "stderr after closing: $(cat "$work/stderr")"
 
