@@ -19,6 +19,7 @@
 #include "platform/window/frame.h"
 #include "platform/window/quit_signals.h"
 #include "platform/window/scaling.h"
+#include "platform/window/wm_fullscreen.h"
 
 namespace {
 
@@ -170,9 +171,11 @@ bool SdlWindow::start(const char* title, std::string& problem) {
     return true;
 }
 
-// The window manager's frame is known once the window is shown: where the window with its
-// frame would not fit the usable area, the window takes the next smaller whole scale.
+// The window manager's frame is known once the window is shown and SDL has read the events
+// that say so: where the window with its frame would not fit the usable area, the window
+// takes the next smaller whole scale.
 void SdlWindow::fitFrameIntoUsableArea() {
+    SDL_PumpEvents();
     SDL_Rect usable{};
     int top = 0, left = 0, bottom = 0, right = 0;
     if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_), &usable) != 0) return;
@@ -202,14 +205,23 @@ void SdlWindow::show(const Frame& frame) {
     SDL_UpdateWindowSurface(window_);
 }
 
-// Back from fullscreen the window gets its old size again by name: without a window manager
-// to answer the fullscreen request, SDL would otherwise keep the screen's size for it.
+// Alt+Enter follows the window's real state. A fullscreen that the window manager made is
+// left through the window manager; SDL's own fullscreen is left through SDL, and without a
+// window manager to restore the old size, the window gets it again by name; a window that
+// was maximized, which SDL forgets in fullscreen, is maximized again.
 void SdlWindow::toggleFullscreen() {
-    if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) == 0) {
+    const Uint32 flags = SDL_GetWindowFlags(window_);
+    if ((flags & SDL_WINDOW_FULLSCREEN) != 0) {
+        SDL_SetWindowFullscreen(window_, 0);
+        if (wasMaximized_)
+            SDL_MaximizeWindow(window_);
+        else
+            SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+    } else if (isFullscreenForWindowManager(window_)) {
+        askWindowManagerToLeaveFullscreen(window_);
+    } else {
+        wasMaximized_ = (flags & SDL_WINDOW_MAXIMIZED) != 0;
         SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
         SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
-    } else {
-        SDL_SetWindowFullscreen(window_, 0);
-        SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
     }
 }

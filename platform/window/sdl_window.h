@@ -32,4 +32,5 @@ private:
     SDL_Window* window_ = nullptr;
     int windowedWidth_ = 0;
     int windowedHeight_ = 0;
+    bool wasMaximized_ = false;
 };
