@@ -65,7 +65,8 @@ start_window_manager() {
 start_game() {
   env "$@" "$bin/drobbletop-gfx" 2>"$work/stderr" &
   game_pid=$!
-  window=$(timeout 10 xdotool search --sync --name '^Drobbletop$' | head -n 1) || true
+  # Only a mapped window takes the focus; a window manager maps it a moment after it exists.
+  window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Drobbletop$' | head -n 1) || true
   [ -n "$window" ] || fail "no window titled Drobbletop within 10 s"
   timeout 5 xdotool windowfocus --sync "$window" || fail "could not focus the window"
 }
