@@ -75,7 +75,7 @@ bool chooseVideoDrivers(std::string& problem) {
 // wrong in its own one line instead.
 class QuietStandardError {
 public:
-    QuietStandardError() : saved_(dup(STDERR_FILENO)) {
+    QuietStandardError() : saved_(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)) {
         const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
         if (saved_ >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
         if (nowhere >= 0) close(nowhere);
