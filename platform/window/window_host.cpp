@@ -24,7 +24,7 @@ namespace {
 // ends it with 143, as it does the text edition.
 constexpr int INTERRUPTED = 130;
 
-[[noreturn]] void fail(const char* what, const char* detail, const char* after = "") {
+[[noreturn]] void fail(const char* what, const char* detail = "", const char* after = "") {
     std::fprintf(stderr, "drobbletop-gfx: %s%s%s\n", what, detail, after);
     std::exit(1);
 }
@@ -109,7 +109,7 @@ WindowHost::WindowHost() : state_(std::make_unique<State>()) {
     if (!loadFont(TEXT_FONT_PATH, CELL_HEIGHT, state_->font))
         fail("cannot read the text font ", TEXT_FONT_PATH, " (from the Debian package console-data)");
     std::string problem;
-    if (!state_->window.open("Drobbletop", problem)) fail(problem.c_str(), "");
+    if (!state_->window.open("Drobbletop", problem)) fail(problem.c_str());
 }
 
 WindowHost::~WindowHost() = default;

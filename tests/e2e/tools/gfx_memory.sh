@@ -33,6 +33,9 @@ measure() {
   wait "$pid" 2>/dev/null || true
 }
 
+# Both without a session bus, which drobbletop-gfx never asks for and the trivial window
+# would otherwise launch.
+export DBUS_SESSION_BUS_ADDRESS=disabled:
 start_xvfb
 for _ in $(seq "$rounds"); do
   measure "$bin/gfx_trivial_window" trivial "" >>"$work/trivial"
