@@ -65,6 +65,11 @@ start_window_manager() {
 start_game() {
   env "$@" "$bin/drobbletop-gfx" 2>"$work/stderr" &
   game_pid=$!
+  watch_game
+}
+
+# Waits for the window of the game started as $game_pid and gives it the keyboard.
+watch_game() {
   # Only a mapped window takes the focus; a window manager maps it a moment after it exists.
   window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Drobbletop$' | head -n 1) || true
   [ -n "$window" ] || fail "no window titled Drobbletop within 10 s"
