@@ -8,3 +8,11 @@
 // to release. The handlers SDL sets for a moment around requests that may fail still come
 // first.
 void endOnLostDisplay();
+
+struct SDL_Window;
+
+// Destroys the window as the program ends. SDL may still send its wake-up message to the
+// window it has just destroyed, and its own quit restores Xlib's default handler, which
+// would end the program with code 1 when that error arrives. The errors are taken here,
+// while they are ignored, so that the exit code stays the one the program chose.
+void destroyWindowQuietly(SDL_Window* window);

@@ -190,7 +190,7 @@ void SdlWindow::fitFrameIntoUsableArea() {
 
 void SdlWindow::close() {
     if (window_ == nullptr) return;
-    SDL_DestroyWindow(window_);
+    destroyWindowQuietly(window_);
     window_ = nullptr;
     SDL_Quit();
 }
