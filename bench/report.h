@@ -37,7 +37,7 @@ struct RowFigures {
 inline std::string figure(double value, const char* unit) {
     char text[48];
     const int decimals = value == 0 || value >= 100 ? 0 : value >= 10 ? 1 : value >= 1 ? 2 : 3;
-    std::snprintf(text, sizeof text, "%.*f %s", decimals, value, unit);
+    std::snprintf(text, sizeof text, *unit == 0 ? "%.*f" : "%.*f %s", decimals, value, unit);
     return text;
 }
 
