@@ -39,10 +39,10 @@ bool bringTo(PrivateDisplay& display, Window window, Place place) {
     case Place::Menu: {
         display.focus(window);
         const auto [width, height] = display.size(window);
-        const Strip prompt{0, firstTextLine(height), width};
-        const std::vector<unsigned long> before = display.pixels(window, prompt);
+        const Strip whole{0, 0, width, height};
+        const std::vector<unsigned long> before = display.pixels(window, whole);
         display.type(KEYS_TO_THE_MENU);
-        return display.waitForChange(window, prompt, before, Clock::now() + FRAME_TIMEOUT).has_value();
+        return display.waitForChange(window, whole, before, Clock::now() + FRAME_TIMEOUT).has_value();
     }
     case Place::MovePrompt:
         return bringToTheBoard(display, window);

@@ -4,6 +4,7 @@
 // peak resident memory over the game and its resident memory while it waits at the move
 // prompt after the last move. Beside the same figures of a trivial SDL2 window that repaints
 // at every key, its sessions taking turns with the games.
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -47,12 +48,15 @@ std::optional<double> keyToFrame(PrivateDisplay& display, Window window, std::st
 }
 
 // Ends the session and keeps its memory figures: resident now, while it waits, and its peak.
+// The kernel brings its peak figures up to date only now and then, so the peak is the
+// largest of the three.
 bool endAndMeasure(WindowSession& session, Figures& figures) {
     const double steady = statusKib(session.pid(), "VmRSS:") / 1024.0;
+    const double highWater = statusKib(session.pid(), "VmHWM:") / 1024.0;
     const std::optional<double> peak = session.interrupt();
     if (!peak) return false;
     figures.steadyMib.push_back(steady);
-    figures.peakMib.push_back(*peak);
+    figures.peakMib.push_back(std::max({*peak, highWater, steady}));
     return true;
 }
 

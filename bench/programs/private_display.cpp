@@ -84,10 +84,11 @@ std::optional<Window> PrivateDisplay::waitForMappedWindow(Clock::time_point dead
 
 std::vector<unsigned long> PrivateDisplay::pixels(Window window, Strip strip) {
     std::vector<unsigned long> line;
-    XImage* image =
-        XGetImage(display_, window, strip.x, strip.y, static_cast<unsigned>(strip.width), 1, AllPlanes, ZPixmap);
+    XImage* image = XGetImage(display_, window, strip.x, strip.y, static_cast<unsigned>(strip.width),
+                              static_cast<unsigned>(strip.height), AllPlanes, ZPixmap);
     if (image == nullptr) return line;
-    for (int x = 0; x < strip.width; ++x) line.push_back(XGetPixel(image, x, 0) & 0xFFFFFF);
+    for (int y = 0; y < strip.height; ++y)
+        for (int x = 0; x < strip.width; ++x) line.push_back(XGetPixel(image, x, y) & 0xFFFFFF);
     XDestroyImage(image);
     return line;
 }

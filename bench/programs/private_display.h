@@ -13,9 +13,10 @@
 
 using Clock = std::chrono::steady_clock;
 
-// A horizontal strip of a window, in the window's own pixels.
+// A strip of a window, in the window's own pixels: one row unless it says otherwise.
 struct Strip {
     int x, y, width;
+    int height = 1;
 };
 
 // An Xvfb of its own (a black 1280 x 1024 screen on a display number it picks free) and a

@@ -24,8 +24,19 @@ public:
     WindowSession(PrivateDisplay& display, const std::string& program, int (*lineFromTop)(int windowHeight),
                   std::chrono::milliseconds timeout) {
         char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+        // A benchmark started in the background inherits an ignored interrupt; the program
+        // gets it back, or the interrupt that ends it would not.
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        sigset_t defaults;
+        sigemptyset(&defaults);
+        sigaddset(&defaults, SIGINT);
+        posix_spawnattr_setsigdefault(&attributes, &defaults);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
         start_ = Clock::now();
-        if (posix_spawn(&pid_, program.c_str(), nullptr, nullptr, argv, environ) != 0) {
+        const int spawned = posix_spawn(&pid_, program.c_str(), nullptr, &attributes, argv, environ);
+        posix_spawnattr_destroy(&attributes);
+        if (spawned != 0) {
             pid_ = -1;
             return;
         }

@@ -1,8 +1,7 @@
 // Times one drawBoard of each edition's view: on the first move (an empty board, which the
 // graphics edition draws with its frame and flood fills on a freshly opened screen) and on a
 // full board (every coin drawn); beside a reference that touches the whole screen once: the
-// clearing of the text screen, and for the graphics edition the opening of the device, which
-// clears its 640 x 480 screen. Medians of 9 repetitions; the report's rows at the end.
+// clearing of the text screen, and a solid bar over the whole 640 x 480 graphics screen. Medians of 9 repetitions; the report's rows at the end.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -10,6 +9,7 @@
 
 #include "bench/median_reporter.h"
 #include "bench/report.h"
+#include "graphicsui/graphics_board_view.h"
 #include "platform/graphics_device.h"
 #include "platform/text_console.h"
 #include "rules/game_state.h"
@@ -41,6 +41,38 @@ void textDrawBoard(benchmark::State& run, const GameState& state) {
     for (auto _ : run) view.drawBoard(state);
 }
 
+// One solid bar over the whole screen: a single pass over its pixels.
+void graphicsFillScreen(benchmark::State& run) {
+    openGraphics(" ");
+    setFillStyle(1, 0);
+    for (auto _ : run) fillBar(0, 0, 639, 479);
+    closeGraphics();
+}
+
+// The first move's frame fills the bars, so every drawing starts from a freshly opened screen;
+// the opening itself is not timed.
+void graphicsFirstMove(benchmark::State& run) {
+    GraphicsBoardView view;
+    for (auto _ : run) {
+        run.PauseTiming();
+        view.openBoard();
+        run.ResumeTiming();
+        view.drawBoard(EMPTY);
+    }
+    view.closeBoard();
+}
+
+// Coins drawn over themselves leave the screen as it was, so one opening serves every round.
+void graphicsFullBoard(benchmark::State& run) {
+    GraphicsBoardView view;
+    view.openBoard();
+    for (auto _ : run) view.drawBoard(FULL);
+    view.closeBoard();
+}
+
+BENCHMARK(graphicsFillScreen)->Apply(configure);
+BENCHMARK(graphicsFirstMove)->Apply(configure);
+BENCHMARK(graphicsFullBoard)->Apply(configure);
 BENCHMARK(textClearScreen)->Apply(configure);
 BENCHMARK_CAPTURE(textDrawBoard, first_move, EMPTY)->Apply(configure);
 BENCHMARK_CAPTURE(textDrawBoard, full_board, FULL)->Apply(configure);
@@ -59,6 +91,9 @@ int main(int argc, char** argv) {
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    row(reporter, "gfx drawBoard, first move: frame and fills (ref: fillBar)", "graphicsFirstMove",
+        "graphicsFillScreen", atMost(500));
+    row(reporter, "gfx drawBoard, full board (ref: fillBar)", "graphicsFullBoard", "graphicsFillScreen", atMost(200));
     row(reporter, "txt drawBoard, first move (ref: clearScreen)", "textDrawBoard/first_move", "textClearScreen",
         noTarget());
     row(reporter, "txt drawBoard, full board (ref: clearScreen)", "textDrawBoard/full_board", "textClearScreen",
