@@ -53,10 +53,10 @@ std::optional<double> keyToFrame(PrivateDisplay& display, Window window, std::st
 bool endAndMeasure(WindowSession& session, Figures& figures) {
     const double steady = statusKib(session.pid(), "VmRSS:") / 1024.0;
     const double highWater = statusKib(session.pid(), "VmHWM:") / 1024.0;
-    const std::optional<double> peak = session.interrupt();
-    if (!peak) return false;
+    const std::optional<WindowSession::Ended> ended = session.interrupt();
+    if (!ended) return false;
     figures.steadyMib.push_back(steady);
-    figures.peakMib.push_back(std::max({*peak, highWater, steady}));
+    figures.peakMib.push_back(std::max({ended->peakMib, highWater, steady}));
     return true;
 }
 

@@ -1,6 +1,6 @@
 // Start-up benchmark of drobbletop-gfx under a private Xvfb: the time from the start of the
 // process to its first frame on the screen (the language prompt), and its peak resident
-// memory, as medians of 15 runs; beside the same figures of a trivial SDL2 window that takes
+// memory, as medians of 25 runs; beside the same figures of a trivial SDL2 window that takes
 // the same software path, started in turn with the game so that both meet the same noise.
 #include <cstdio>
 #include <cstdlib>
@@ -15,11 +15,11 @@
 
 namespace {
 
-constexpr int RUNS = 15;
+constexpr int RUNS = 25;
 constexpr std::chrono::milliseconds FRAME_TIMEOUT{5000};
 
 struct Runs {
-    std::vector<double> firstFrameMs, peakMib;
+    std::vector<double> firstFrameMs, peakMib, cpuMs;
 };
 
 // One start, ended by the interrupt once its frame is seen; false when no frame came or it
@@ -27,10 +27,11 @@ struct Runs {
 bool runOnce(PrivateDisplay& display, const std::string& program, Runs& runs) {
     WindowSession session(display, program, firstTextLine, FRAME_TIMEOUT);
     if (!session.shown()) return false;
-    const std::optional<double> peak = session.interrupt();
-    if (!peak) return false;
+    const std::optional<WindowSession::Ended> ended = session.interrupt();
+    if (!ended) return false;
     runs.firstFrameMs.push_back(session.firstFrameMs());
-    runs.peakMib.push_back(*peak);
+    runs.peakMib.push_back(ended->peakMib);
+    runs.cpuMs.push_back(ended->cpuMs);
     return true;
 }
 
@@ -56,6 +57,8 @@ int main() {
     std::printf("drobbletop-gfx start-up under Xvfb, %d runs each:\n", RUNS);
     reportSamples("gfx: start to the first frame on screen", "ms", gameRuns.firstFrameMs, trivialRuns.firstFrameMs,
                   atMostTimesReference(1.1));
+    reportSpread("CPU time of a start to the first frame", "program", gameRuns.cpuMs, "ms");
+    reportSpread("CPU time of a start to the first frame", "reference", trivialRuns.cpuMs, "ms");
     reportSpread("peak resident memory of a start", "program", gameRuns.peakMib, "MiB");
     reportSpread("peak resident memory of a start", "reference", trivialRuns.peakMib, "MiB");
     return 0;

@@ -59,9 +59,14 @@ public:
     // From the start of the process to its first frame on the screen.
     double firstFrameMs() const { return std::chrono::duration<double, std::milli>(*firstFrame_ - start_).count(); }
 
+    struct Ended {
+        double peakMib;  // its peak resident memory
+        double cpuMs;    // user and system time of its whole life
+    };
+
     // Ends it with the interrupt, which both the game and the trivial window answer by ending
-    // at once; its peak resident memory in MiB, or nothing when it did not end so.
-    std::optional<double> interrupt() {
+    // at once; nothing when it did not end so.
+    std::optional<Ended> interrupt() {
         if (pid_ <= 0) return std::nullopt;
         kill(pid_, SIGINT);
         int status = 0;
@@ -69,7 +74,8 @@ public:
         const bool waited = wait4(pid_, &status, 0, &usage) == pid_;
         ended_ = waited;
         if (!waited) return std::nullopt;
-        return static_cast<double>(usage.ru_maxrss) / 1024.0;
+        const auto ms = [](timeval time) { return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3; };
+        return Ended{static_cast<double>(usage.ru_maxrss) / 1024.0, ms(usage.ru_utime) + ms(usage.ru_stime)};
     }
 
 private:
