@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "bench/programs/bench_support.h"
 
@@ -46,3 +47,17 @@ public:
 private:
     std::string path_;
 };
+
+// One game's allocations: `run(games)` runs a program with that many games and gives its
+// count; a run with `games` games is set against one with none, the difference divided by
+// `games` goes to `perGameCounts`, the run without to `withoutCounts`. False when either run
+// failed.
+template <class Run>
+bool countPerGame(Run run, int games, std::vector<double>& perGameCounts, std::vector<double>& withoutCounts) {
+    const std::optional<double> without = run(0);
+    const std::optional<double> with = run(games);
+    if (!without || !with) return false;
+    withoutCounts.push_back(*without);
+    perGameCounts.push_back((*with - *without) / games);
+    return true;
+}

@@ -68,23 +68,6 @@ std::optional<double> trivialRun(PrivateDisplay& display, const std::string& pro
     return count.take();
 }
 
-using RunOf = std::optional<double> (*)(PrivateDisplay&, const std::string&, int, AllocationCount&);
-
-// Per game: the difference between a run with games and one without, divided by the games.
-bool perGame(PrivateDisplay& display, RunOf run, const std::string& program, AllocationCount& count,
-             std::vector<double>& perGameCounts, std::vector<double>& startUpCounts) {
-    const std::optional<double> without = run(display, program, 0, count);
-    const std::optional<double> with = run(display, program, GAMES, count);
-    if (!without || !with) {
-        std::fprintf(stderr, "bench_gfx_allocations: %s did not run its games and write its count\n",
-                     program.c_str());
-        return false;
-    }
-    startUpCounts.push_back(*without);
-    perGameCounts.push_back((*with - *without) / GAMES);
-    return true;
-}
-
 }  // namespace
 
 int main() {
@@ -98,10 +81,15 @@ int main() {
     const std::string trivial = besideThisProgram("gfx_trivial_window");
     AllocationCount count;
     std::vector<double> gamePerGame, gameStart, trivialPerGame, trivialStart;
-    for (int i = 0; i < RUNS; ++i)
-        if (!perGame(display, gameRun, game, count, gamePerGame, gameStart) ||
-            !perGame(display, trivialRun, trivial, count, trivialPerGame, trivialStart))
+    for (int i = 0; i < RUNS; ++i) {
+        const auto gameRuns = [&](int games) { return gameRun(display, game, games, count); };
+        const auto trivialRuns = [&](int games) { return trivialRun(display, trivial, games, count); };
+        if (!countPerGame(gameRuns, GAMES, gamePerGame, gameStart) ||
+            !countPerGame(trivialRuns, GAMES, trivialPerGame, trivialStart)) {
+            std::fputs("bench_gfx_allocations: a run did not play its games and write its count\n", stderr);
             return 1;
+        }
+    }
     std::printf("drobbletop-gfx, whole process, %d runs of %d games and %d without:\n", RUNS, GAMES, RUNS);
     reportSpread("allocations from start to the menu and the interrupt", "program", gameStart, "");
     reportSpread("allocations from start to the menu and the interrupt", "reference", trivialStart, "");

@@ -27,9 +27,8 @@ constexpr std::chrono::milliseconds FRAME_TIMEOUT{5000};
 enum class Place { LanguagePrompt, Menu, MovePrompt };
 
 struct Waiting {
-    const char* what;
+    IdleWatch watch;
     std::vector<std::unique_ptr<WindowSession>> sessions;
-    std::vector<ProcessUsage> before;
 };
 
 bool bringTo(PrivateDisplay& display, Window window, Place place) {
@@ -54,25 +53,12 @@ bool start(PrivateDisplay& display, Waiting& waiting, const std::string& program
     for (int i = 0; i < SESSIONS; ++i) {
         waiting.sessions.push_back(std::make_unique<WindowSession>(display, program, firstTextLine, FRAME_TIMEOUT));
         if (!waiting.sessions.back()->shown() || !bringTo(display, waiting.sessions.back()->window(), place)) {
-            std::fprintf(stderr, "bench_gfx_idle: %s did not reach the screen to wait at\n", waiting.what);
+            std::fprintf(stderr, "bench_gfx_idle: %s did not reach the screen to wait at\n", program.c_str());
             return false;
         }
+        waiting.watch.add(waiting.sessions.back()->pid());
     }
     return true;
-}
-
-// CPU milliseconds per session over the wait; the wake-ups as a detail line.
-std::vector<double> cpuMsSinceStart(const Waiting& waiting) {
-    std::vector<double> ms, switches, earlier;
-    for (std::size_t i = 0; i < waiting.sessions.size(); ++i) {
-        const ProcessUsage after = processUsage(waiting.sessions[i]->pid());
-        ms.push_back((after.cpuNs - waiting.before[i].cpuNs) / 1e6);
-        switches.push_back(after.switches - waiting.before[i].switches);
-        earlier.push_back(waiting.before[i].cpuNs / 1e6);
-    }
-    std::printf("  %s: CPU before the wait: median %.2f ms; context switches during it: median %.0f\n",
-                waiting.what, median(earlier), median(switches));
-    return ms;
 }
 
 }  // namespace
@@ -85,17 +71,16 @@ int main() {
     }
     setenv("DISPLAY", display.name(), 1);
     const std::string game = besideThisProgram("drobbletop-gfx");
-    Waiting menu{"gfx at the menu", {}, {}}, movePrompt{"gfx at the move prompt", {}, {}},
-        trivial{"trivial SDL2 window", {}, {}};
+    Waiting menu{IdleWatch("gfx at the menu"), {}}, movePrompt{IdleWatch("gfx at the move prompt"), {}},
+        trivial{IdleWatch("trivial SDL2 window"), {}};
     if (!start(display, menu, game, Place::Menu) || !start(display, movePrompt, game, Place::MovePrompt) ||
         !start(display, trivial, besideThisProgram("gfx_trivial_window"), Place::LanguagePrompt))
         return 1;
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    for (Waiting* waiting : {&menu, &movePrompt, &trivial})
-        for (const auto& session : waiting->sessions) waiting->before.push_back(processUsage(session->pid()));
+    for (Waiting* waiting : {&menu, &movePrompt, &trivial}) waiting->watch.start();
     std::this_thread::sleep_for(WAIT);
-    const std::vector<double> menuMs = cpuMsSinceStart(menu), moveMs = cpuMsSinceStart(movePrompt),
-                              trivialMs = cpuMsSinceStart(trivial);
+    const std::vector<double> menuMs = menu.watch.cpuMs(), moveMs = movePrompt.watch.cpuMs(),
+                              trivialMs = trivial.watch.cpuMs();
     std::printf("drobbletop-gfx waiting %lld s, %d sessions each:\n", static_cast<long long>(WAIT.count()), SESSIONS);
     reportSamples("gfx: CPU while waiting 10 s at the menu", "ms", menuMs, trivialMs, atMost(5));
     reportSamples("gfx: CPU while waiting 10 s at the move prompt", "ms", moveMs, trivialMs, atMost(5));

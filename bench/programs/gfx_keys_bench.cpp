@@ -26,6 +26,7 @@ namespace {
 
 // 35 coins without a line of four for either player: the last one would fill the board.
 constexpr std::string_view DRAW_GAME = "54446525761321442312726663371315775";
+constexpr int MOVES = static_cast<int>(DRAW_GAME.size()) - 1;
 constexpr int GAMES = 5;
 constexpr std::chrono::milliseconds FRAME_TIMEOUT{5000};
 // After each frame seen, the program is given this long to reach its next wait.
@@ -33,6 +34,7 @@ constexpr std::chrono::milliseconds PAUSE{20};
 
 struct Figures {
     std::vector<double> keyMs, peakMib, steadyMib;
+    std::vector<double> cpuMsPerKey;  // one per session
 };
 
 // Types `key` and waits for `strip` to change; the milliseconds from the key to the change.
@@ -68,6 +70,7 @@ bool playGame(PrivateDisplay& display, const std::string& program, Figures& figu
     }
     const FrameGeometry frame = FrameGeometry::of(display.size(session.window()));
     std::array<int, 8> coins{};  // per column, 1-based
+    const double cpuBefore = processUsage(session.pid()).cpuNs;
     for (char key : DRAW_GAME.substr(0, DRAW_GAME.size() - 1)) {
         const int column = key - '0';
         const Strip strip = frame.coinStrip(column, ++coins[column]);
@@ -78,6 +81,7 @@ bool playGame(PrivateDisplay& display, const std::string& program, Figures& figu
         }
         figures.keyMs.push_back(*ms);
     }
+    figures.cpuMsPerKey.push_back((processUsage(session.pid()).cpuNs - cpuBefore) / 1e6 / MOVES);
     return endAndMeasure(session, figures);
 }
 
@@ -86,12 +90,14 @@ bool pressTrivial(PrivateDisplay& display, const std::string& program, Figures& 
     if (!session.shown()) return false;
     display.focus(session.window());
     const auto [width, height] = display.size(session.window());
+    const double cpuBefore = processUsage(session.pid()).cpuNs;
     for (char key : DRAW_GAME.substr(0, DRAW_GAME.size() - 1)) {
         const std::optional<double> ms =
             keyToFrame(display, session.window(), std::string_view(&key, 1), {0, height / 2, width});
         if (!ms) return false;
         figures.keyMs.push_back(*ms);
     }
+    figures.cpuMsPerKey.push_back((processUsage(session.pid()).cpuNs - cpuBefore) / 1e6 / MOVES);
     return endAndMeasure(session, figures);
 }
 
@@ -113,7 +119,9 @@ int main() {
             return 1;
         }
     }
-    std::printf("drobbletop-gfx under Xvfb, %d games of %zu moves:\n", GAMES, DRAW_GAME.size() - 1);
+    std::printf("drobbletop-gfx under Xvfb, %d games of %d moves:\n", GAMES, MOVES);
+    reportSpread("CPU time per key", "program", gameFigures.cpuMsPerKey, "ms");
+    reportSpread("CPU time per key", "reference", trivialFigures.cpuMsPerKey, "ms");
     reportSamples("gfx: key to the presented frame with the new coin", "ms", gameFigures.keyMs, trivialFigures.keyMs,
                   atMost(4));
     reportSamples("gfx: peak resident memory over a game", "MiB", gameFigures.peakMib, trivialFigures.peakMib,

@@ -10,6 +10,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
+
+#include "bench/report.h"
 
 struct ProcessUsage {
     double cpuNs = 0;
@@ -58,3 +61,35 @@ inline double statusKib(pid_t pid, const char* field) {
     std::fclose(file);
     return kib;
 }
+
+// The CPU time that a group of waiting programs use from now on: start() when they all
+// wait, cpuMs() after the wait.
+class IdleWatch {
+public:
+    explicit IdleWatch(const char* what) : what_(what) {}
+
+    void add(pid_t pid) { pids_.push_back(pid); }
+    void start() {
+        before_.clear();
+        for (pid_t pid : pids_) before_.push_back(processUsage(pid));
+    }
+    // CPU milliseconds per program since start(); the wake-ups (context switches) and the
+    // CPU used before as a detail line.
+    std::vector<double> cpuMs() const {
+        std::vector<double> ms, switches, earlier;
+        for (std::size_t i = 0; i < pids_.size() && i < before_.size(); ++i) {
+            const ProcessUsage after = processUsage(pids_[i]);
+            ms.push_back((after.cpuNs - before_[i].cpuNs) / 1e6);
+            switches.push_back(after.switches - before_[i].switches);
+            earlier.push_back(before_[i].cpuNs / 1e6);
+        }
+        std::printf("  %s: CPU before the wait: median %.2f ms; context switches during it: median %.0f\n", what_,
+                    median(earlier), median(switches));
+        return ms;
+    }
+
+private:
+    const char* what_;
+    std::vector<pid_t> pids_;
+    std::vector<ProcessUsage> before_;
+};

@@ -57,23 +57,6 @@ std::optional<double> trivialRun(const std::string& program, int games, Allocati
     return count.take();
 }
 
-using RunOf = std::optional<double> (*)(const std::string&, int, AllocationCount&);
-
-// Per game: the difference between a run with games and one without, divided by the games.
-bool perGame(RunOf run, const std::string& program, AllocationCount& count, std::vector<double>& perGameCounts,
-             std::vector<double>& startUpCounts) {
-    const std::optional<double> without = run(program, 0, count);
-    const std::optional<double> with = run(program, GAMES, count);
-    if (!without || !with) {
-        std::fprintf(stderr, "bench_txt_allocations: %s did not run to its end and write its count\n",
-                     program.c_str());
-        return false;
-    }
-    startUpCounts.push_back(*without);
-    perGameCounts.push_back((*with - *without) / GAMES);
-    return true;
-}
-
 }  // namespace
 
 int main() {
@@ -81,10 +64,15 @@ int main() {
     const std::string trivial = besideThisProgram("txt_trivial_terminal");
     AllocationCount count;
     std::vector<double> gamePerGame, gameVisit, trivialPerGame, trivialVisit;
-    for (int i = 0; i < RUNS; ++i)
-        if (!perGame(gameRun, game, count, gamePerGame, gameVisit) ||
-            !perGame(trivialRun, trivial, count, trivialPerGame, trivialVisit))
+    for (int i = 0; i < RUNS; ++i) {
+        const auto gameRuns = [&](int games) { return gameRun(game, games, count); };
+        const auto trivialRuns = [&](int games) { return trivialRun(trivial, games, count); };
+        if (!countPerGame(gameRuns, GAMES, gamePerGame, gameVisit) ||
+            !countPerGame(trivialRuns, GAMES, trivialPerGame, trivialVisit)) {
+            std::fputs("bench_txt_allocations: a run did not reach its end and write its count\n", stderr);
             return 1;
+        }
+    }
     std::printf("drobbletop-txt, whole process, %d runs of %d games and %d without:\n", RUNS, GAMES, RUNS);
     reportSpread("allocations from start to end without a game", "program", gameVisit, "");
     reportSpread("allocations from start to end without a game", "reference", trivialVisit, "");

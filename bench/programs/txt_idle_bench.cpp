@@ -27,9 +27,8 @@ constexpr std::chrono::milliseconds SCREEN_TIMEOUT{5000};
 using Steps = std::vector<std::pair<std::string_view, std::string_view>>;
 
 struct Waiting {
-    const char* what;
+    IdleWatch watch;
     std::vector<std::unique_ptr<PtySession>> sessions;
-    std::vector<ProcessUsage> before;
 };
 
 bool bringToWait(PtySession& session, const Steps& steps) {
@@ -45,25 +44,12 @@ bool start(Waiting& waiting, const std::string& program, const Steps& steps) {
     for (int i = 0; i < SESSIONS; ++i) {
         waiting.sessions.push_back(std::make_unique<PtySession>(program, 80, 25));
         if (!bringToWait(*waiting.sessions.back(), steps)) {
-            std::fprintf(stderr, "bench_txt_idle: %s did not reach the screen to wait at\n", waiting.what);
+            std::fprintf(stderr, "bench_txt_idle: %s did not reach the screen to wait at\n", program.c_str());
             return false;
         }
+        waiting.watch.add(waiting.sessions.back()->pid());
     }
     return true;
-}
-
-// CPU milliseconds per session over the wait; the wake-ups as a detail line.
-std::vector<double> cpuMsSinceStart(const Waiting& waiting) {
-    std::vector<double> ms, switches, earlier;
-    for (std::size_t i = 0; i < waiting.sessions.size(); ++i) {
-        const ProcessUsage after = processUsage(waiting.sessions[i]->pid());
-        ms.push_back((after.cpuNs - waiting.before[i].cpuNs) / 1e6);
-        switches.push_back(after.switches - waiting.before[i].switches);
-        earlier.push_back(waiting.before[i].cpuNs / 1e6);
-    }
-    std::printf("  %s: CPU before the wait: median %.2f ms; context switches during it: median %.0f\n",
-                waiting.what, median(earlier), median(switches));
-    return ms;
 }
 
 }  // namespace
@@ -74,16 +60,15 @@ int main() {
     Steps toTheMovePrompt = toTheMenu;
     toTheMovePrompt.insert(toTheMovePrompt.end(),
                            {{"s", "player 1:"}, {"Ann\r", "player 2:"}, {"Ben\r", "Round:"}, {"4", ""}});
-    Waiting menu{"txt at the menu", {}, {}}, movePrompt{"txt at the move prompt", {}, {}},
-        trivial{"trivial ncursesw program", {}, {}};
+    Waiting menu{IdleWatch("txt at the menu"), {}}, movePrompt{IdleWatch("txt at the move prompt"), {}},
+        trivial{IdleWatch("trivial ncursesw program"), {}};
     if (!start(menu, game, toTheMenu) || !start(movePrompt, game, toTheMovePrompt) ||
         !start(trivial, besideThisProgram("txt_trivial_terminal"), {{"", "ready"}}))
         return 1;
-    for (Waiting* waiting : {&menu, &movePrompt, &trivial})
-        for (const auto& session : waiting->sessions) waiting->before.push_back(processUsage(session->pid()));
+    for (Waiting* waiting : {&menu, &movePrompt, &trivial}) waiting->watch.start();
     std::this_thread::sleep_for(WAIT);
-    const std::vector<double> menuMs = cpuMsSinceStart(menu), moveMs = cpuMsSinceStart(movePrompt),
-                              trivialMs = cpuMsSinceStart(trivial);
+    const std::vector<double> menuMs = menu.watch.cpuMs(), moveMs = movePrompt.watch.cpuMs(),
+                              trivialMs = trivial.watch.cpuMs();
     std::printf("drobbletop-txt waiting %lld s, %d sessions each:\n", static_cast<long long>(WAIT.count()), SESSIONS);
     reportSamples("txt: CPU while waiting 10 s at the menu", "ms", menuMs, trivialMs, atMost(5));
     reportSamples("txt: CPU while waiting 10 s at the move prompt", "ms", moveMs, trivialMs, atMost(5));
