@@ -27,3 +27,13 @@ public:
     }
     std::vector<std::pair<std::string, double>> medians;
 };
+
+// Runs the benchmarks that the command line selects, reporting into `reporter`; false when
+// the command line holds what Google Benchmark does not know.
+inline bool runBenchmarks(int argc, char** argv, MedianReporter& reporter) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return false;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return true;
+}

@@ -72,11 +72,7 @@ std::optional<double> trivialRun(PrivateDisplay& display, const std::string& pro
 
 int main() {
     PrivateDisplay display;
-    if (!display.ready()) {
-        std::fputs("bench_gfx_allocations: could not start Xvfb\n", stderr);
-        return 1;
-    }
-    setenv("DISPLAY", display.name(), 1);
+    if (!display.becomeTheDisplay("bench_gfx_allocations")) return 1;
     const std::string game = besideThisProgram("drobbletop-gfx");
     const std::string trivial = besideThisProgram("gfx_trivial_window");
     AllocationCount count;

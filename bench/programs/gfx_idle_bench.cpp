@@ -65,11 +65,7 @@ bool start(PrivateDisplay& display, Waiting& waiting, const std::string& program
 
 int main() {
     PrivateDisplay display;
-    if (!display.ready()) {
-        std::fputs("bench_gfx_idle: could not start Xvfb\n", stderr);
-        return 1;
-    }
-    setenv("DISPLAY", display.name(), 1);
+    if (!display.becomeTheDisplay("bench_gfx_idle")) return 1;
     const std::string game = besideThisProgram("drobbletop-gfx");
     Waiting menu{IdleWatch("gfx at the menu"), {}}, movePrompt{IdleWatch("gfx at the move prompt"), {}},
         trivial{IdleWatch("trivial SDL2 window"), {}};

@@ -107,11 +107,7 @@ int main() {
     const std::string game = besideThisProgram("drobbletop-gfx");
     const std::string trivial = besideThisProgram("gfx_trivial_window");
     PrivateDisplay display;
-    if (!display.ready()) {
-        std::fputs("bench_gfx_keys: could not start Xvfb\n", stderr);
-        return 1;
-    }
-    setenv("DISPLAY", display.name(), 1);
+    if (!display.becomeTheDisplay("bench_gfx_keys")) return 1;
     Figures gameFigures, trivialFigures;
     for (int i = 0; i < GAMES; ++i) {
         if (!playGame(display, game, gameFigures) || !pressTrivial(display, trivial, trivialFigures)) {

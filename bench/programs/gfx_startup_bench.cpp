@@ -41,11 +41,7 @@ int main() {
     const std::string game = besideThisProgram("drobbletop-gfx");
     const std::string trivial = besideThisProgram("gfx_trivial_window");
     PrivateDisplay display;
-    if (!display.ready()) {
-        std::fputs("bench_gfx_startup: could not start Xvfb\n", stderr);
-        return 1;
-    }
-    setenv("DISPLAY", display.name(), 1);
+    if (!display.becomeTheDisplay("bench_gfx_startup")) return 1;
     Runs gameRuns, trivialRuns;
     for (int i = 0; i < RUNS; ++i) {
         if (!runOnce(display, game, gameRuns) || !runOnce(display, trivial, trivialRuns)) {

@@ -68,6 +68,15 @@ PrivateDisplay::~PrivateDisplay() {
     }
 }
 
+bool PrivateDisplay::becomeTheDisplay(const char* benchmark) const {
+    if (!ready()) {
+        std::fprintf(stderr, "%s: could not start Xvfb\n", benchmark);
+        return false;
+    }
+    setenv("DISPLAY", name_, 1);
+    return true;
+}
+
 std::optional<Window> PrivateDisplay::waitForMappedWindow(Clock::time_point deadline) {
     pollfd wait{ConnectionNumber(display_), POLLIN, 0};
     for (;;) {

@@ -29,6 +29,9 @@ public:
     PrivateDisplay& operator=(const PrivateDisplay&) = delete;
 
     bool ready() const { return display_ != nullptr; }
+    // Makes it the DISPLAY of the programs this process starts; when it did not start, says
+    // so on standard error in the name of `benchmark` and gives false.
+    bool becomeTheDisplay(const char* benchmark) const;
     // ":N", for the programs' DISPLAY.
     const char* name() const { return name_; }
 

@@ -41,11 +41,8 @@ BENCHMARK_CAPTURE(findLineOn, full_player2, FULL, 2)->Apply(configure);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    if (!runBenchmarks(argc, argv, reporter)) return 1;
 
     const std::optional<double> empty = reporter.medianOf("findLineOn/empty_player1");
     if (!empty || *empty <= 0) return 0;  // filtered out

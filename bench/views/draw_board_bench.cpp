@@ -86,11 +86,8 @@ void row(const MedianReporter& reporter, const char* what, const char* name, con
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    if (!runBenchmarks(argc, argv, reporter)) return 1;
     row(reporter, "gfx drawBoard, first move: frame and fills (ref: fillBar)", "graphicsFirstMove",
         "graphicsFillScreen", atMost(500));
     row(reporter, "gfx drawBoard, full board (ref: fillBar)", "graphicsFullBoard", "graphicsFillScreen", atMost(200));

@@ -84,11 +84,8 @@ BENCHMARK(fillSurface)->Apply(configure);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    if (!runBenchmarks(argc, argv, reporter)) return 1;
     std::printf("\nmedian per presented frame of a game: compose %.0f us, 2x blit %.0f us; "
                 "the trivial window's fill: %.0f us\n",
                 reporter.medianOf("composeGraphics").value_or(0), reporter.medianOf("blitTwice").value_or(0),
