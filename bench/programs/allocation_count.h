@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench/programs/bench_support.h"
+#include "bench/report.h"
 
 class AllocationCount {
 public:
@@ -48,16 +49,31 @@ private:
     std::string path_;
 };
 
-// One game's allocations: `run(games)` runs a program with that many games and gives its
-// count; a run with `games` games is set against one with none, the difference divided by
-// `games` goes to `perGameCounts`, the run without to `withoutCounts`. False when either run
-// failed.
+// What the allocation benchmarks report, one entry per measurement.
+struct AllocationFigures {
+    std::vector<double> withoutGames;  // from start to end without a game
+    std::vector<double> firstGame;     // the first game's, lazy set-ups of the libraries included
+    std::vector<double> perGame;       // each further game's
+};
+
+// `run(games)` runs a program with that many games and gives its count. Runs with none, one
+// and 1 + `games` games: the first game's count is the second run's over the first, a further
+// game's the third run's over the second, divided by `games`. False when a run failed.
 template <class Run>
-bool countPerGame(Run run, int games, std::vector<double>& perGameCounts, std::vector<double>& withoutCounts) {
-    const std::optional<double> without = run(0);
-    const std::optional<double> with = run(games);
-    if (!without || !with) return false;
-    withoutCounts.push_back(*without);
-    perGameCounts.push_back((*with - *without) / games);
+bool countPerGame(Run run, int games, AllocationFigures& figures) {
+    const std::optional<double> none = run(0), one = run(1), more = run(1 + games);
+    if (!none || !one || !more) return false;
+    figures.withoutGames.push_back(*none);
+    figures.firstGame.push_back(*one - *none);
+    figures.perGame.push_back((*more - *one) / games);
     return true;
+}
+
+// The details and the row of one program beside its reference.
+inline void reportAllocations(const char* what, const AllocationFigures& program, const AllocationFigures& reference) {
+    reportSpread("allocations without a game", "program", program.withoutGames, "");
+    reportSpread("allocations without a game", "reference", reference.withoutGames, "");
+    reportSpread("allocations of the first game", "program", program.firstGame, "");
+    reportSpread("allocations of the first game", "reference", reference.firstGame, "");
+    reportSamples(what, "", program.perGame, reference.perGame, atMost(0));
 }

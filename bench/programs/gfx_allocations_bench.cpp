@@ -1,8 +1,9 @@
 // Allocation benchmark of drobbletop-gfx under a private Xvfb: the heap allocations of the
 // whole process (the game, the C++ library, SDL, Xlib) per game after start-up, counted by a
-// preloaded counter. A run that plays three games and comes back to the menu is set against a
-// run that only goes to the menu; both end there by the interrupt, and the difference over
-// three is one game's. Beside the same difference of a trivial SDL2 window given as many keys.
+// preloaded counter. Runs that go to the menu and play no game, one game and four, each coming
+// back to the menu and ending there by the interrupt: the first game's count includes what
+// the libraries set up on first use, and the three further games give a game's count once
+// everything is set up. Beside the same figures of a trivial SDL2 window given as many keys.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -76,19 +77,17 @@ int main() {
     const std::string game = besideThisProgram("drobbletop-gfx");
     const std::string trivial = besideThisProgram("gfx_trivial_window");
     AllocationCount count;
-    std::vector<double> gamePerGame, gameStart, trivialPerGame, trivialStart;
+    AllocationFigures gameFigures, trivialFigures;
     for (int i = 0; i < RUNS; ++i) {
         const auto gameRuns = [&](int games) { return gameRun(display, game, games, count); };
         const auto trivialRuns = [&](int games) { return trivialRun(display, trivial, games, count); };
-        if (!countPerGame(gameRuns, GAMES, gamePerGame, gameStart) ||
-            !countPerGame(trivialRuns, GAMES, trivialPerGame, trivialStart)) {
+        if (!countPerGame(gameRuns, GAMES, gameFigures) ||
+            !countPerGame(trivialRuns, GAMES, trivialFigures)) {
             std::fputs("bench_gfx_allocations: a run did not play its games and write its count\n", stderr);
             return 1;
         }
     }
-    std::printf("drobbletop-gfx, whole process, %d runs of %d games and %d without:\n", RUNS, GAMES, RUNS);
-    reportSpread("allocations from start to the menu and the interrupt", "program", gameStart, "");
-    reportSpread("allocations from start to the menu and the interrupt", "reference", trivialStart, "");
-    reportSamples("gfx: heap allocations per game after start-up", "", gamePerGame, trivialPerGame, atMost(0));
+    std::printf("drobbletop-gfx, whole process, %d runs each of 0, 1 and %d games:\n", RUNS, 1 + GAMES);
+    reportAllocations("gfx: heap allocations per game after start-up", gameFigures, trivialFigures);
     return 0;
 }

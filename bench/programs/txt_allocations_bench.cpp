@@ -1,8 +1,10 @@
 // Allocation benchmark of drobbletop-txt: the heap allocations of the whole process
 // (the game, the C++ library, ncurses) per game after start-up, counted by a preloaded
-// counter. A run that plays three games is set against a run that only goes from the language
-// prompt through the menu to the farewell; the difference over three is one game's. Beside the
-// same difference of a trivial ncursesw program given the same number of keys.
+// counter. Runs from the language prompt through the menu to the farewell with no game, one
+// game and four: the first game's count includes what the libraries set up on first use (the
+// C library loads a character conversion the first time ncurses paints the board), and the
+// three further games give a game's count once everything is set up. Beside the same figures
+// of a trivial ncursesw program given as many keys.
 #include <chrono>
 #include <cstdio>
 #include <optional>
@@ -63,19 +65,17 @@ int main() {
     const std::string game = besideThisProgram("drobbletop-txt");
     const std::string trivial = besideThisProgram("txt_trivial_terminal");
     AllocationCount count;
-    std::vector<double> gamePerGame, gameVisit, trivialPerGame, trivialVisit;
+    AllocationFigures gameFigures, trivialFigures;
     for (int i = 0; i < RUNS; ++i) {
         const auto gameRuns = [&](int games) { return gameRun(game, games, count); };
         const auto trivialRuns = [&](int games) { return trivialRun(trivial, games, count); };
-        if (!countPerGame(gameRuns, GAMES, gamePerGame, gameVisit) ||
-            !countPerGame(trivialRuns, GAMES, trivialPerGame, trivialVisit)) {
+        if (!countPerGame(gameRuns, GAMES, gameFigures) ||
+            !countPerGame(trivialRuns, GAMES, trivialFigures)) {
             std::fputs("bench_txt_allocations: a run did not reach its end and write its count\n", stderr);
             return 1;
         }
     }
-    std::printf("drobbletop-txt, whole process, %d runs of %d games and %d without:\n", RUNS, GAMES, RUNS);
-    reportSpread("allocations from start to end without a game", "program", gameVisit, "");
-    reportSpread("allocations from start to end without a game", "reference", trivialVisit, "");
-    reportSamples("txt: heap allocations per game after start-up", "", gamePerGame, trivialPerGame, atMost(0));
+    std::printf("drobbletop-txt, whole process, %d runs each of 0, 1 and %d games:\n", RUNS, 1 + GAMES);
+    reportAllocations("txt: heap allocations per game after start-up", gameFigures, trivialFigures);
     return 0;
 }
