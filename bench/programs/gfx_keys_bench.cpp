@@ -24,8 +24,6 @@
 
 namespace {
 
-// 35 coins without a line of four for either player: the last one would fill the board.
-constexpr std::string_view DRAW_GAME = "54446525761321442312726663371315775";
 constexpr int MOVES = static_cast<int>(DRAW_GAME.size()) - 1;
 constexpr int GAMES = 5;
 constexpr std::chrono::milliseconds FRAME_TIMEOUT{5000};

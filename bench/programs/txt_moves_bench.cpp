@@ -15,8 +15,6 @@
 
 namespace {
 
-// 35 coins without a line of four for either player: the last one fills the board.
-constexpr std::string_view DRAW_GAME = "54446525761321442312726663371315775";
 constexpr std::size_t FIRST_MID_GAME_MOVE = 4;  // moves 5 to 30 count as mid-game
 constexpr std::size_t LAST_MID_GAME_MOVE = 30;
 constexpr int GAMES = 5;
