@@ -1,44 +1,73 @@
-// Composing the window's 640 x 480 frame from the text screen or the graphics screen.
+// Composing the window's 640 x 480 frame from the text screen or the graphics screen. Each
+// composition is written row by row over the frame it replaces, and says which rows
+// changed, so that the window puts only those on the screen.
 #include "platform/window/frame.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
-void drawCell(const ScreenCell& cell, const Font& font, int left, int top, Frame& frame) {
+// One row of cells: the 16 pixel rows of text row `row` (1-25).
+using CellRowPixels = std::array<std::uint8_t, FRAME_WIDTH * CELL_HEIGHT>;
+
+void drawCell(const ScreenCell& cell, const Font& font, int left, CellRowPixels& out) {
     const std::uint8_t ink = foregroundOf(cell.attribute);
     const std::uint8_t paper = backgroundOf(cell.attribute);
     for (int y = 0; y < CELL_HEIGHT; ++y) {
         const std::uint8_t bits = font.row(cell.character, y);
-        std::uint8_t* out = &frame.pixels[(top + y) * FRAME_WIDTH + left];
-        for (int x = 0; x < CELL_WIDTH; ++x) out[x] = (bits & (0x80 >> x)) ? ink : paper;
+        std::uint8_t* pixels = &out[y * FRAME_WIDTH + left];
+        for (int x = 0; x < CELL_WIDTH; ++x) pixels[x] = (bits & (0x80 >> x)) ? ink : paper;
     }
 }
 
-void drawCursor(const TextScreen& screen, Frame& frame) {
+void drawCursor(const TextScreen& screen, CellRowPixels& out) {
     const int column = screen.cursorColumn;
-    const int row = screen.cursorRow;
-    if (column < 1 || column > SCREEN_COLUMNS || row < 1 || row > SCREEN_ROWS) return;
-    const std::uint8_t ink = foregroundOf(cellAt(screen, column, row).attribute);
-    const int left = (column - 1) * CELL_WIDTH;
-    const int bottom = TEXT_TOP + row * CELL_HEIGHT;
-    for (int y = bottom - CURSOR_ROWS; y < bottom; ++y)
-        std::fill_n(&frame.pixels[y * FRAME_WIDTH + left], CELL_WIDTH, ink);
+    if (column < 1 || column > SCREEN_COLUMNS) return;
+    const std::uint8_t ink = foregroundOf(cellAt(screen, column, screen.cursorRow).attribute);
+    for (int y = CELL_HEIGHT - CURSOR_ROWS; y < CELL_HEIGHT; ++y)
+        std::fill_n(&out[y * FRAME_WIDTH + (column - 1) * CELL_WIDTH], CELL_WIDTH, ink);
+}
+
+// Copies `count` rows from `source` over the frame from row `top` on, noting each row that
+// differs.
+void replaceRows(const std::uint8_t* source, int top, int count, Frame& frame, ChangedRows& changed) {
+    for (int y = 0; y < count; ++y) {
+        std::uint8_t* row = &frame.pixels[(top + y) * FRAME_WIDTH];
+        const std::uint8_t* from = source + y * FRAME_WIDTH;
+        if (std::memcmp(row, from, FRAME_WIDTH) == 0) continue;
+        std::memcpy(row, from, FRAME_WIDTH);
+        changed.add(top + y);
+    }
+}
+
+void blackRows(int top, int count, Frame& frame, ChangedRows& changed) {
+    static_assert(FRAME_HEIGHT - TEXT_TOP - SCREEN_ROWS * CELL_HEIGHT == TEXT_TOP);
+    static const std::array<std::uint8_t, FRAME_WIDTH * TEXT_TOP> black{};
+    replaceRows(black.data(), top, count, frame, changed);
 }
 
 }  // namespace
 
-void composeTextFrame(const TextScreen& screen, const Font& font, bool showCursor, Frame& frame) {
-    frame.pixels.fill(BLACK);
-    for (int row = 1; row <= SCREEN_ROWS; ++row)
+ChangedRows composeTextFrame(const TextScreen& screen, const Font& font, bool showCursor, Frame& frame) {
+    ChangedRows changed;
+    constexpr int TEXT_BOTTOM = TEXT_TOP + SCREEN_ROWS * CELL_HEIGHT;
+    blackRows(0, TEXT_TOP, frame, changed);
+    CellRowPixels pixels;
+    for (int row = 1; row <= SCREEN_ROWS; ++row) {
         for (int column = 1; column <= SCREEN_COLUMNS; ++column)
-            drawCell(cellAt(screen, column, row), font, (column - 1) * CELL_WIDTH,
-                     TEXT_TOP + (row - 1) * CELL_HEIGHT, frame);
-    if (showCursor) drawCursor(screen, frame);
+            drawCell(cellAt(screen, column, row), font, (column - 1) * CELL_WIDTH, pixels);
+        if (showCursor && screen.cursorRow == row) drawCursor(screen, pixels);
+        replaceRows(pixels.data(), TEXT_TOP + (row - 1) * CELL_HEIGHT, CELL_HEIGHT, frame, changed);
+    }
+    blackRows(TEXT_BOTTOM, FRAME_HEIGHT - TEXT_BOTTOM, frame, changed);
+    return changed;
 }
 
-void composeGraphicsFrame(const Framebuffer& framebuffer, Frame& frame) {
+// The framebuffer holds colour numbers 0-15 already.
+ChangedRows composeGraphicsFrame(const Framebuffer& framebuffer, Frame& frame) {
     static_assert(GRAPHICS_WIDTH == FRAME_WIDTH && GRAPHICS_HEIGHT == FRAME_HEIGHT);
-    std::transform(framebuffer.pixels.begin(), framebuffer.pixels.end(), frame.pixels.begin(),
-                   [](std::uint8_t colour) { return static_cast<std::uint8_t>(colour & 0x0F); });
+    ChangedRows changed;
+    replaceRows(framebuffer.pixels.data(), 0, FRAME_HEIGHT, frame, changed);
+    return changed;
 }

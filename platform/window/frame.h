@@ -3,6 +3,7 @@
 // from the graphics screen. Pure: the window only scales and shows it.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -25,9 +26,23 @@ struct Frame {
     std::uint8_t at(int x, int y) const { return pixels[y * FRAME_WIDTH + x]; }
 };
 
+// The frame rows that a composition changed, first ... last; none when first > last. The
+// window then puts only those rows on the screen.
+struct ChangedRows {
+    int first = FRAME_HEIGHT;
+    int last = -1;
+    bool any() const { return first <= last; }
+    void add(int row) {
+        first = std::min(first, row);
+        last = std::max(last, row);
+    }
+    friend bool operator==(const ChangedRows&, const ChangedRows&) = default;
+};
+
 // Every cell's glyph from the 8 x 16 `font` in its foreground on its background; with
 // `showCursor`, the underline cursor at the screen's cursor in that cell's foreground.
-void composeTextFrame(const TextScreen& screen, const Font& font, bool showCursor, Frame& frame);
+// Returns the rows in which the frame differs from what it held before.
+ChangedRows composeTextFrame(const TextScreen& screen, const Font& font, bool showCursor, Frame& frame);
 
-// The graphics screen as it is, pixel for pixel.
-void composeGraphicsFrame(const Framebuffer& framebuffer, Frame& frame);
+// The graphics screen as it is, pixel for pixel; returns the rows that changed.
+ChangedRows composeGraphicsFrame(const Framebuffer& framebuffer, Frame& frame);

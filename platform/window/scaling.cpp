@@ -81,3 +81,20 @@ void blitFrame(const Frame& frame, const std::array<std::uint32_t, 16>& palette,
         lastSourceRow = sourceRow;
     }
 }
+
+WindowRows blitFrameRows(const Frame& frame, const std::array<std::uint32_t, 16>& palette,
+                         Placement placement, PixelRows window, ChangedRows rows) {
+    if (placement.width < FRAME_WIDTH || !rows.any()) {
+        blitFrame(frame, palette, placement, window);
+        return {0, window.height};
+    }
+    const int scale = placement.width / FRAME_WIDTH;
+    const std::size_t rowBytes = static_cast<std::size_t>(placement.width) * sizeof(std::uint32_t);
+    for (int sourceRow = rows.first; sourceRow <= rows.last; ++sourceRow) {
+        const int top = placement.top + sourceRow * scale;
+        std::uint32_t* first = rowOf(window, top) + placement.left;
+        scaleRow(&frame.pixels[sourceRow * FRAME_WIDTH], palette, placement, first);
+        for (int k = 1; k < scale; ++k) std::memcpy(rowOf(window, top + k) + placement.left, first, rowBytes);
+    }
+    return {placement.top + rows.first * scale, (rows.last - rows.first + 1) * scale};
+}

@@ -34,3 +34,16 @@ struct PixelRows {
 // values of the window's format), and paints the rest of the window with `palette[0]`.
 void blitFrame(const Frame& frame, const std::array<std::uint32_t, 16>& palette,
                Placement placement, PixelRows window);
+
+// A band of window rows.
+struct WindowRows {
+    int top;
+    int height;
+    friend bool operator==(const WindowRows&, const WindowRows&) = default;
+};
+
+// Draws only the window rows that show the frame's rows `rows`, over a window that already
+// shows the frame at `placement` in every other row, and returns them. A frame shrunk
+// below its size is drawn whole, and the whole window returned.
+WindowRows blitFrameRows(const Frame& frame, const std::array<std::uint32_t, 16>& palette,
+                         Placement placement, PixelRows window, ChangedRows rows);

@@ -195,6 +195,23 @@ void SdlWindow::close() {
     SDL_Quit();
 }
 
+void SdlWindow::showRows(const Frame& frame, ChangedRows rows) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (surface == nullptr) return;
+    if (surface->format->BytesPerPixel != 4) {
+        show(frame);
+        return;
+    }
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+    const WindowRows band = blitFrameRows(frame, paletteIn(surface->format), placeFrame(surface->w, surface->h),
+                                          PixelRows{static_cast<std::uint8_t*>(surface->pixels), surface->pitch,
+                                                    surface->w, surface->h},
+                                          rows);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    const SDL_Rect rect{0, band.top, surface->w, band.height};
+    SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
+}
+
 void SdlWindow::show(const Frame& frame) {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (surface == nullptr) return;

@@ -6,6 +6,7 @@
 
 struct SDL_Window;
 struct Frame;
+struct ChangedRows;
 
 class SdlWindow {
 public:
@@ -23,6 +24,9 @@ public:
 
     // Draws the frame over the whole window, scaled, and puts it on the screen.
     void show(const Frame& frame);
+    // Draws and puts on the screen only the window rows that show the frame's changed rows,
+    // where the window shows the rest of the frame already.
+    void showRows(const Frame& frame, ChangedRows rows);
     void toggleFullscreen();
 
 private:

@@ -29,13 +29,6 @@ constexpr int INTERRUPTED = 130;
     std::exit(1);
 }
 
-// FNV-1a: tells whether a frame differs from the one on the screen without keeping a copy.
-std::uint64_t fingerprint(const Frame& frame) {
-    std::uint64_t hash = 0xCBF29CE484222325u;
-    for (std::uint8_t pixel : frame.pixels) hash = (hash ^ pixel) * 0x100000001B3u;
-    return hash;
-}
-
 bool needsRedraw(const SDL_WindowEvent& event) {
     switch (event.event) {
     case SDL_WINDOWEVENT_EXPOSED:
@@ -64,7 +57,6 @@ struct WindowHost::State {
     // The last frame presented; while the program waits, the screens do not change, so it
     // is also what a redraw shows.
     Frame frame;
-    std::uint64_t shownFingerprint = 0;
     bool anythingShown = false;
     bool redrawPending = false;
     KeyQueue keys;
@@ -116,15 +108,16 @@ WindowHost::~WindowHost() = default;
 
 void WindowHost::present() {
     State& s = *state_;
-    if (graphicsIsOpen())
-        composeGraphicsFrame(framebuffer(), s.frame);
-    else
-        composeTextFrame(textScreen(), s.font, true, s.frame);
-    const std::uint64_t print = fingerprint(s.frame);
-    if (s.anythingShown && print == s.shownFingerprint) return;
-    s.shownFingerprint = print;
-    s.anythingShown = true;
-    s.window.show(s.frame);
+    const ChangedRows changed = graphicsIsOpen() ? composeGraphicsFrame(framebuffer(), s.frame)
+                                                 : composeTextFrame(textScreen(), s.font, true, s.frame);
+    // Only the rows that changed go to the screen, unless the window asked to be drawn anew.
+    if (!s.anythingShown || s.redrawPending) {
+        s.window.show(s.frame);
+        s.anythingShown = true;
+        s.redrawPending = false;
+    } else if (changed.any()) {
+        s.window.showRows(s.frame, changed);
+    }
 }
 
 KeyPress WindowHost::waitForKey() {

@@ -122,6 +122,35 @@ TEST(GraphicsFrame, IsTheGraphicsScreenPixelForPixel) {
     EXPECT_EQ(frame->at(320, 240), BLACK);
 }
 
+// A composition over the frame it replaces names exactly the rows that differ: those of a
+// changed cell, and those of the cursor's old and new cell.
+TEST(ChangedRows, TheTextFrameNamesTheRowsThatDiffer) {
+    TextScreen screen;
+    screen.cursorColumn = 3;
+    screen.cursorRow = 5;
+    auto frame = std::make_unique<Frame>();
+    frame->pixels.fill(WHITE);
+    EXPECT_EQ(composeTextFrame(screen, testFont(), true, *frame), (ChangedRows{0, 479}));
+    EXPECT_FALSE(composeTextFrame(screen, testFont(), true, *frame).any());
+
+    cellAt(screen, 70, 12) = ScreenCell{'A', LIGHT_GRAY};
+    EXPECT_EQ(composeTextFrame(screen, testFont(), true, *frame), (ChangedRows{cellTop(12), cellTop(12) + 15}));
+    screen.cursorRow = 7;
+    EXPECT_EQ(composeTextFrame(screen, testFont(), true, *frame), (ChangedRows{cellTop(5) + 14, cellTop(7) + 15}));
+    EXPECT_EQ(composeTextFrame(screen, testFont(), false, *frame), (ChangedRows{cellTop(7) + 14, cellTop(7) + 15}));
+}
+
+TEST(ChangedRows, TheGraphicsFrameNamesTheRowsThatDiffer) {
+    auto screen = std::make_unique<Framebuffer>();
+    auto frame = std::make_unique<Frame>();
+    EXPECT_FALSE(composeGraphicsFrame(*screen, *frame).any());
+    screen->pixels[200 * 640 + 600] = RED;
+    screen->pixels[100 * 640 + 3] = BLUE;
+    EXPECT_EQ(composeGraphicsFrame(*screen, *frame), (ChangedRows{100, 200}));
+    EXPECT_EQ(frame->at(600, 200), RED);
+    EXPECT_FALSE(composeGraphicsFrame(*screen, *frame).any());
+}
+
 TEST(Placement, LargestWholeScaleThatFitsCentred) {
     struct Case { int width, height; Placement expected; };
     const Case cases[] = {
@@ -239,6 +268,31 @@ TEST(Blit, ShrunkFrameReachesItsEdgesWithBandsBeside) {
         EXPECT_EQ(window.at(565, y), PALETTE[9]) << y;
         EXPECT_EQ(window.at(566, y), PALETTE[0]) << y;
     }
+}
+
+// Drawing only the changed rows over a window that shows the old frame gives the same
+// window as drawing the new frame whole, and names the window rows it drew.
+TEST(Blit, OnlyTheChangedRowsGiveTheSameWindowAsAWholeBlit) {
+    WindowPixels partly(1300, 1000), whole(1300, 1000);
+    auto frame = markedFrame();
+    const Placement placement = placeFrame(1300, 1000);
+    blitFrame(*frame, PALETTE, placement, partly.rows());
+    for (int x = 0; x < 640; ++x) frame->pixels[300 * 640 + x] = static_cast<std::uint8_t>(x % 16);
+    frame->pixels[302 * 640 + 5] = 7;
+
+    EXPECT_EQ(blitFrameRows(*frame, PALETTE, placement, partly.rows(), ChangedRows{300, 302}),
+              (WindowRows{20 + 600, 6}));
+    blitFrame(*frame, PALETTE, placement, whole.rows());
+    EXPECT_EQ(partly.memory, whole.memory);
+}
+
+TEST(Blit, AShrunkFrameIsAlwaysDrawnWhole) {
+    WindowPixels partly(320, 240), whole(320, 240);
+    auto frame = markedFrame();
+    EXPECT_EQ(blitFrameRows(*frame, PALETTE, placeFrame(320, 240), partly.rows(), ChangedRows{10, 11}),
+              (WindowRows{0, 240}));
+    blitFrame(*frame, PALETTE, placeFrame(320, 240), whole.rows());
+    EXPECT_EQ(partly.memory, whole.memory);
 }
 
 // --- keys ---
