@@ -3,7 +3,6 @@
 #include "platform/framebuffer.h"
 
 #include <algorithm>
-#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -171,22 +170,23 @@ struct FloodFill {
     Framebuffer& fb;
     Colour border, fill;
     std::array<Run, MAX_RUNS>& stack;
-    std::bitset<GRAPHICS_WIDTH * GRAPHICS_HEIGHT>& filled;
+    // A pixel is marked as filled by this fill when its mark equals `mark`; every fill
+    // takes a new mark, so the marks of earlier fills need no clearing.
+    std::array<std::uint8_t, GRAPHICS_WIDTH * GRAPHICS_HEIGHT>& marks;
+    std::uint8_t mark;
     std::size_t depth = 0;
 
-    bool open(int x, int y) const {
-        return fb.pixels[indexOf(x, y)] != border && !filled[indexOf(x, y)];
-    }
+    bool open(std::size_t i) const { return fb.pixels[i] != border && marks[i] != mark; }
 
     // Fills and stacks the whole run through (x, y); returns the run's last x.
     int takeRun(int x, int y) {
+        const std::size_t row = indexOf(0, y);
         int left = x, right = x;
-        while (left > 0 && open(left - 1, y)) --left;
-        while (right < GRAPHICS_WIDTH - 1 && open(right + 1, y)) ++right;
-        for (int i = left; i <= right; ++i) {
-            fb.pixels[indexOf(i, y)] = fill;
-            filled[indexOf(i, y)] = true;
-        }
+        while (left > 0 && open(row + left - 1)) --left;
+        while (right < GRAPHICS_WIDTH - 1 && open(row + right + 1)) ++right;
+        const auto count = static_cast<std::ptrdiff_t>(right - left + 1);
+        std::fill_n(fb.pixels.begin() + static_cast<std::ptrdiff_t>(row + left), count, fill);
+        std::fill_n(marks.begin() + static_cast<std::ptrdiff_t>(row + left), count, mark);
         stack[depth++] = Run{static_cast<std::uint16_t>(y), static_cast<std::uint16_t>(left),
                              static_cast<std::uint16_t>(right)};
         return right;
@@ -195,8 +195,9 @@ struct FloodFill {
     // Takes every run of row y that touches the columns left ... right.
     void searchRow(int y, int left, int right) {
         if (y < 0 || y >= GRAPHICS_HEIGHT) return;
+        const std::size_t row = indexOf(0, y);
         for (int x = left; x <= right; ++x) {
-            if (open(x, y)) x = takeRun(x, y);
+            if (open(row + x)) x = takeRun(x, y);
         }
     }
 
@@ -211,14 +212,23 @@ struct FloodFill {
 };
 
 std::array<Run, MAX_RUNS> fillStack;
-std::bitset<GRAPHICS_WIDTH * GRAPHICS_HEIGHT> fillMarks;
+std::array<std::uint8_t, GRAPHICS_WIDTH * GRAPHICS_HEIGHT> fillMarks{};
+std::uint8_t lastMark = 0;
+
+// A mark no pixel holds yet; after 255 fills the marks start again from clear.
+std::uint8_t nextMark() {
+    if (++lastMark == 0) {
+        fillMarks.fill(0);
+        lastMark = 1;
+    }
+    return lastMark;
+}
 
 }  // namespace
 
 void fbFloodFill(Framebuffer& fb, int x, int y, Colour border, Colour fill) {
     if (!onScreen(x, y) || fb.at(x, y) == border) return;
-    fillMarks.reset();
-    FloodFill{fb, border, fill, fillStack, fillMarks}.run(x, y);
+    FloodFill{fb, border, fill, fillStack, fillMarks, nextMark()}.run(x, y);
 }
 
 void fbText(Framebuffer& fb, const Font& font, int x, int y, std::string_view text, Colour colour) {
