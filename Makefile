@@ -39,6 +39,7 @@ asan-build: setup
 	@test -f $(ASAN_BUILD)/build.ninja || cmake -S . -B $(ASAN_BUILD) $(CMAKE_ARGS) \
 		-DDROBBLETOP_SANITIZE=ON -DDROBBLETOP_PROGRAMS=OFF -DDROBBLETOP_BENCH=OFF
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
+<<<<<<< HEAD
 
 # The fuzzers are built with Debian's clang and libFuzzer, all code instrumented.
 FUZZ_FLAGS := -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
@@ -58,6 +59,10 @@ FUZZ_SECONDS := 600
 fuzz: fuzz-build
 	@cmake -E env DROBBLETOP_FUZZ_SECONDS=$(FUZZ_SECONDS) \
 		ctest --test-dir $(FUZZ_BUILD) --output-on-failure -j $(JOBS) -L fuzz --timeout $$(( $(FUZZ_SECONDS) + 120 ))
+=======
+	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	@ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -L 'unit|flow|raster'
+>>>>>>> main
 
 bench: build
 	@scripts/bench $(BUILD)

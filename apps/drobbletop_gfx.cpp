@@ -1,11 +1,14 @@
 // drobbletop-gfx: the graphics edition, played in a window.
 #include "frontend/front_door.h"
+#include "graphicsui/colour_selection.h"
+#include "graphicsui/graphics_board_view.h"
 #include "platform/window/window_host.h"
 
 int main() {
     static WindowHost host;
     installHost(host);
     static GameState state;
-    static const Edition edition{EditionKind::Graphics, nullptr, nullptr};
+    static GraphicsBoardView view;
+    static const Edition edition{EditionKind::Graphics, &view, chooseColours};
     runProgram(state, edition);
 }

@@ -15,8 +15,8 @@ struct Edition {
     // drawn before the line test; the result waits for Enter and the replay answer is the
     // first character of a typed line; the farewell closes the graphics device.
     EditionKind kind;
-    // The edition's board; null while an edition has none, and the start key then
-    // returns straight to the menu.
+    // The edition's board. The menu, its pages and the farewell need none: without one,
+    // as in tests of the front door alone, the start key returns straight to the menu.
     BoardView* view;
     // The graphics edition's colour selection; null in the text edition.
     void (*chooseColours)(GameState& state, Language language);

@@ -68,7 +68,12 @@ std::optional<MoveError> moveKeyError(const Board& board, Key key) {
 // fills the board may also complete a line, so a full board is tested for a line first.
 PassEnd playPass(GameState& state, Language language, const Edition& edition) {
     BoardView& view = *edition.view;
-    if (isBoardFull(state.board)) return lineFound(state) ? PassEnd::Won : PassEnd::Drawn;
+    if (isBoardFull(state.board)) {
+        if (lineFound(state)) return PassEnd::Won;
+        // The draw banner of the graphics edition stands over the board with its last coin.
+        if (isGraphics(edition)) view.drawBoard(state);
+        return PassEnd::Drawn;
+    }
     // The graphics edition draws the board before the line test, the text edition after it,
     // so that it never draws the board of a game already won.
     if (isGraphics(edition)) view.drawBoard(state);

@@ -23,6 +23,10 @@ struct Framebuffer {
 void fbClear(Framebuffer& fb, Colour colour);
 // Both end points included; width 3 draws three pixels wide (a mostly horizontal line is
 // thickened vertically, a mostly vertical one horizontally), every other width one.
+// Each step along the major axis (x, or y for a mostly vertical line) sets the pixel
+// nearest the exact line; where the line passes exactly halfway between two pixels, the
+// one with the larger minor coordinate is set (larger y, or larger x), whichever end the
+// line is drawn from, so a line and its reverse set the same pixels.
 void fbLine(Framebuffer& fb, int x1, int y1, int x2, int y2, Colour colour, int width);
 // The outline of exactly that radius: it spans cx - radius ... cx + radius. Width 3 draws
 // the band of pixels whose distance from the centre rounds to radius - 1 ... radius + 1;

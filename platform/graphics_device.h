@@ -16,6 +16,11 @@ void openGraphics(std::string_view deviceFiles);
 // Back to the text screen; does nothing when the device is not open.
 void closeGraphics();
 
+// The values of the line and fill styles that the game passes.
+inline constexpr int SOLID_LINE = 0;
+inline constexpr int THICK_WIDTH = 3;
+inline constexpr int SOLID_FILL = 1;
+
 // Only the low four bits count.
 void setDrawColour(Colour colour);
 // Only the solid style is drawn; width 3 draws three pixels wide, any other width one.

@@ -1,5 +1,5 @@
-// Tests that the running program allocates nothing on the heap: whole games of the text
-// edition under a global operator new that counts.
+// Tests that the running program allocates nothing on the heap: whole games of both
+// editions under a global operator new that counts.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -12,6 +12,8 @@
 #include "platform/keys.h"
 #include "platform/scripted/scripted_host.h"
 #include "tests/flow/game_test_support.h"
+#include "graphicsui/colour_selection.h"
+#include "graphicsui/graphics_board_view.h"
 #include "textui/text_board_view.h"
 
 namespace {
@@ -101,6 +103,36 @@ TEST(GameAllocation, WholeGamesFromTheMenuToTheFarewellAllocateNothing) {
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(host.keysRead(), script);
     EXPECT_EQ(state.winner, 0);  // the second game was the draw
+    EXPECT_EQ(allocations, 0u);
+}
+
+// The graphics edition: wrong colour keys, a rejected first key that draws the frame again,
+// error messages, a win; then new colours, a draw and its banner, a typed "no".
+TEST(GameAllocation, WholeGamesOfTheGraphicsEditionAllocateNothing) {
+    static GameState state;
+    static GraphicsBoardView view;
+    const Edition edition{EditionKind::Graphics, &view, chooseColours};
+    ScriptedHost host;
+    host.reserve(400);
+    host.type("e").type("s");
+    host.type("0k").type("4").type("4k").type("9");        // no colour, a taken colour
+    host.type("Ann\rBen\r");
+    host.type("x").type("k").type("11111").type("1k");      // the frame again, a full column
+    host.press(SpecialKey::Delete);                          // a key without a character
+    host.type("2323232");                                    // player 2 wins in column 2
+    host.type("\r").type("maybe\r").type("yes\r");          // the result, a wrong answer, yes
+    host.type("s").type("12").type(std::string(130, 'L')).type("\r").type("M\r");
+    host.type(DRAWN_GAME).type("\r").type("n\r").type("k");  // a draw, no, the farewell
+    const std::size_t script = host.keysLeft();
+
+    allocations = 0;
+    counting = true;
+    const int exitCode = exitCodeOf([&] { runProgram(state, edition); });
+    counting = false;
+
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(host.keysRead(), script);
+    EXPECT_EQ(state.winner, 0);
     EXPECT_EQ(allocations, 0u);
 }
 

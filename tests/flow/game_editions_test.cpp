@@ -161,31 +161,34 @@ TEST(GameEditions, EachPassDrawsTheBoardWhereTheEditionNeedsIt) {
 
 // Neither edition draws the board with its 35th coin: a full board goes straight to the
 // result, a line first and the draw only without one.
+// A full board is tested for a line before it counts as a draw. The graphics edition draws
+// the full board once more, so that its draw banner stands over the final position; the
+// text edition clears the screen for its message and a won game never shows the full board.
 TEST(GameEditions, AFullBoardIsTestedForALineBeforeItCountsAsADraw) {
-    const struct {
+    struct Game {
         std::string_view columns;
-        std::vector<std::string> end;
         Cell winner;
-    } games[] = {
-        {DRAWN_GAME, {statusOf(35), "draw", "close"}, 0},
-        {LAST_COIN_WINS, {statusOf(35), "close", "close"}, 1},
     };
+    const Game games[] = {{DRAWN_GAME, 0}, {LAST_COIN_WINS, 1}};
     for (EditionKind kind : {EditionKind::Text, EditionKind::Graphics}) {
-        for (const auto& game : games) {
+        const bool graphics = kind == EditionKind::Graphics;
+        for (const Game& game : games) {
+            SCOPED_TRACE(testing::Message() << nameOf(kind) << " " << game.columns);
             EditionRun run(kind);
             run.type("Ann\rBen\r").type(game.columns);
-            if (game.winner == 0)
-                run.type("k");
-            else
-                run.type(kind == EditionKind::Graphics ? "\r" : "k");
-            run.type(kind == EditionKind::Graphics ? "y\r" : "y");
+            run.type(graphics && game.winner != 0 ? "\r" : "k");
+            run.type(graphics ? "y\r" : "y");
 
-            EXPECT_EQ(run.play(), GAME_RETURNED) << nameOf(kind) << " " << game.columns;
+            EXPECT_EQ(run.play(), GAME_RETURNED);
 
-            EXPECT_EQ(run.lastCalls(game.end.size()), game.end) << nameOf(kind) << " " << game.columns;
-            EXPECT_EQ(std::count(run.log.begin(), run.log.end(), boardWith(35)), 0)
-                << nameOf(kind) << " " << game.columns;
-            EXPECT_EQ(run.state.winner, game.winner) << nameOf(kind) << " " << game.columns;
+            const std::vector<std::string> end =
+                game.winner != 0 ? std::vector<std::string>{statusOf(35), "close", "close"}
+                : graphics       ? std::vector<std::string>{statusOf(35), boardWith(35), "draw", "close"}
+                                 : std::vector<std::string>{statusOf(35), "draw", "close"};
+            EXPECT_EQ(run.lastCalls(end.size()), end);
+            EXPECT_EQ(std::count(run.log.begin(), run.log.end(), boardWith(35)),
+                      graphics && game.winner == 0 ? 1 : 0);
+            EXPECT_EQ(run.state.winner, game.winner);
         }
     }
 }

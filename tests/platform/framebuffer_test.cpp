@@ -106,6 +106,28 @@ TEST(FramebufferLine, DrawsTheNearestPixelsWithBothEndPointsInEitherDirection) {
     }
 }
 
+// Where the line passes exactly halfway between two pixels, the larger minor coordinate
+// wins, whichever end the line is drawn from.
+TEST(FramebufferLine, AnExactHalfTakesTheLargerMinorCoordinateInBothDirections) {
+    const LineCase halves[] = {
+        {"rising", {0, 0}, {2, 1}, {{0, 0}, {1, 1}, {2, 1}}},
+        {"falling", {0, 1}, {2, 0}, {{0, 1}, {1, 1}, {2, 0}}},
+        {"long", {0, 0}, {4, 1}, {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 1}}},
+        {"steep", {0, 0}, {1, 2}, {{0, 0}, {1, 1}, {1, 2}}},
+        {"steep leaning left", {1, 0}, {0, 2}, {{1, 0}, {1, 1}, {0, 2}}},
+    };
+    for (const LineCase& c : halves) {
+        SCOPED_TRACE(c.name);
+        for (bool reversed : {false, true}) {
+            Screen fb = blankScreen();
+            Point a{c.from.first + 300, c.from.second + 100}, b{c.to.first + 300, c.to.second + 100};
+            if (reversed) std::swap(a, b);
+            fbLine(*fb, a.first, a.second, b.first, b.second, RED, 1);
+            EXPECT_EQ(pixelsOf(*fb), shifted(c.pixels, 300, 100)) << (reversed ? "drawn from the far end" : "");
+        }
+    }
+}
+
 // Width 3 thickens a mostly horizontal line (the diagonals included) vertically and a
 // mostly vertical one horizontally: each pixel of the thin line becomes three across it.
 TEST(FramebufferLine, WidthThreeIsThreePixelsAcrossTheLine) {

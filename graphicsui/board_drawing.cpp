@@ -1,0 +1,107 @@
+// The board half of the graphics view: opening and closing the graphics screen, the frame
+// of bars, base and panel, and the coins.
+#include <array>
+
+#include "graphicsui/graphics_board_view.h"
+#include "platform/graphics_device.h"
+
+namespace {
+
+struct Rectangle {
+    int x1, y1, x2, y2;
+};
+
+// An outline and the seed, just inside its top-left corner, from which it is filled up to
+// the white border.
+struct FramePart {
+    Rectangle outline;
+    int seedX, seedY;
+};
+
+// The eight column bars, each 11 pixels wide (the last one cut by the screen's edge),
+// and the base below them.
+constexpr std::array<FramePart, 9> FILLED_PARTS = {{
+    {{0, 0, 10, 400}, 1, 1},
+    {{90, 0, 100, 400}, 91, 1},
+    {{180, 0, 190, 400}, 181, 1},
+    {{270, 0, 280, 400}, 271, 1},
+    {{360, 0, 370, 400}, 361, 1},
+    {{450, 0, 460, 400}, 451, 1},
+    {{540, 0, 550, 400}, 541, 1},
+    {{630, 0, 640, 400}, 631, 1},
+    {{0, 400, 640, 410}, 1, 401},
+}};
+// The panel below the base, outlined only: the status lines are written inside it.
+constexpr Rectangle PANEL = {0, 401, 639, 479};
+constexpr Colour FRAME_BORDER = WHITE;
+
+constexpr int OUTER_RADIUS = 39;
+constexpr int INNER_RADIUS = 35;
+constexpr unsigned THICK_PATTERN = 1;
+constexpr unsigned THIN_PATTERN = 0;
+constexpr int THIN_WIDTH = 0;
+
+// A stroke of the monogram, relative to the coin's centre.
+struct Stroke {
+    int x1, y1, x2, y2;
+};
+
+// "DT": a D with cut corners in the box (-28, -20) ... (-5, 20) and a T in the box
+// (0, -20) ... (20, 20). A thick stroke is three pixels across, so the strokes along a
+// side of a box run one pixel inside it: their outer pixels lie on the side itself.
+constexpr std::array<Stroke, 8> MONOGRAM = {{
+    {-27, -20, -27, 20},   // D: stem
+    {-28, -19, -14, -19},  //    top
+    {-14, -19, -6, -11},   //    upper corner
+    {-6, -11, -6, 11},     //    right side
+    {-6, 11, -14, 19},     //    lower corner
+    {-14, 19, -28, 19},    //    bottom
+    {0, -19, 20, -19},     // T: bar
+    {10, -20, 10, 20},     //    stem
+}};
+
+constexpr bool bottomRowEmpty(const Board& board) {
+    for (int column = 1; column <= BOARD_COLUMNS; ++column)
+        if (board[cellIndex(column, 1)] != 0) return false;
+    return true;
+}
+
+void drawOutline(const Rectangle& r) { drawRectangle(r.x1, r.y1, r.x2, r.y2); }
+
+}  // namespace
+
+void drawFrame() {
+    for (const FramePart& part : FILLED_PARTS) {
+        drawOutline(part.outline);
+        floodFill(part.seedX, part.seedY, FRAME_BORDER);
+    }
+    drawOutline(PANEL);
+}
+
+void drawCoin(Point centre) {
+    drawCircle(centre.x, centre.y, OUTER_RADIUS);
+    drawCircle(centre.x, centre.y, INNER_RADIUS);
+    setLineStyle(SOLID_LINE, THICK_PATTERN, THICK_WIDTH);
+    for (const Stroke& s : MONOGRAM) drawLine(centre.x + s.x1, centre.y + s.y1, centre.x + s.x2, centre.y + s.y2);
+    setLineStyle(SOLID_LINE, THIN_PATTERN, THIN_WIDTH);
+}
+
+// The device's own files would be found in the place given; a blank names none.
+void GraphicsBoardView::openBoard() { openGraphics(" "); }
+
+// The frame only while the bottom row is empty; then every coin over its own image, in
+// cell order; and the black fill with which the panel's fields are erased.
+void GraphicsBoardView::drawBoard(const GameState& state) {
+    if (bottomRowEmpty(state.board)) drawFrame();
+    for (int column = 1; column <= BOARD_COLUMNS; ++column) {
+        for (int row = 1; row <= BOARD_ROWS; ++row) {
+            const Cell cell = state.board[cellIndex(column, row)];
+            if (cell == 0) continue;
+            setDrawColour(state.playerColour[cell == 1 ? 0 : 1]);
+            drawCoin(cellCentre(column, row));
+        }
+    }
+    setFillStyle(SOLID_FILL, BLACK);
+}
+
+void GraphicsBoardView::closeBoard() { closeGraphics(); }

@@ -1,0 +1,138 @@
+// Pixel facts of the graphics edition's board: the frame, the coins and their monograms,
+// the frame drawn again after a rejected first key, and the failure to open.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/devices.h"
+#include "tests/raster/raster_support.h"
+#include "tests/support/screen_text.h"
+
+namespace {
+
+bool inBar(int x, int y) { return y <= 400 && x % 90 <= 10; }
+bool inBase(int y) { return y >= 400 && y <= 410; }
+bool onPanelOutline(int x, int y) { return y >= 401 && (x == 0 || x == 639 || y == 401 || y == 479); }
+// The two text lines of the status panel.
+bool inStatusLines(int y) { return (y >= 425 && y <= 440) || (y >= 445 && y <= 460); }
+
+// Move 1: the white frame on black, the status lines left to their own test.
+std::optional<Colour> firstMoveFrame(int x, int y) {
+    if (inStatusLines(y) && x > 0 && x < 639) return std::nullopt;
+    if (inBar(x, y) || inBase(y) || onPanelOutline(x, y)) return WHITE;
+    return BLACK;
+}
+
+TEST(GraphicsBoard, MoveOneShowsTheWhiteFrameOnBlack) {
+    for (Language language : {Language::English, Language::German}) {
+        GraphicsGame game;
+        const std::size_t firstMove = game.nextKey();
+        game.type("4");
+        EXPECT_EQ(game.play(language), -2);
+        const Framebuffer& screen = game.screenAtKey(firstMove);
+        EXPECT_TRUE(pixelsFollow(screen, firstMoveFrame, "frame"));
+        // The last bar is cut by the screen's edge: ten columns of it show.
+        EXPECT_EQ(boundsOf(screen, WHITE, {600, 0, 639, 399}), (Box{630, 0, 639, 399}));
+    }
+}
+
+// The circles of a coin at radius 39 and 35 in the owner's colour, black between them and
+// around them, and a monogram whose strokes fill each of its two boxes to all four sides.
+void expectCoin(const Framebuffer& screen, Point centre, Colour colour) {
+    auto circles = std::make_unique<Framebuffer>();
+    fbCircle(*circles, centre.x, centre.y, 39, WHITE, 1);
+    fbCircle(*circles, centre.x, centre.y, 35, WHITE, 1);
+    const Box leftBox{centre.x - 28, centre.y - 20, centre.x - 5, centre.y + 20};
+    const Box rightBox{centre.x, centre.y - 20, centre.x + 20, centre.y + 20};
+    const auto rule = [&](int x, int y) -> std::optional<Colour> {
+        const int dx = x - centre.x, dy = y - centre.y;
+        if (std::abs(dx) > 39 || std::abs(dy) > 39) return std::nullopt;
+        if (circles->at(x, y) == WHITE) return colour;
+        if (leftBox.contains(x, y) || rightBox.contains(x, y)) return std::nullopt;
+        return BLACK;
+    };
+    EXPECT_TRUE(pixelsFollow(screen, rule, "coin"));
+    EXPECT_EQ(boundsOf(screen, colour, leftBox), leftBox);
+    EXPECT_EQ(boundsOf(screen, colour, rightBox), rightBox);
+    for (const Box& box : {leftBox, rightBox})
+        for (int y = box.top; y <= box.bottom; ++y)
+            for (int x = box.left; x <= box.right; ++x)
+                ASSERT_TRUE(screen.at(x, y) == colour || screen.at(x, y) == BLACK) << x << "," << y;
+}
+
+TEST(GraphicsBoard, ACoinIsTwoCirclesAndAMonogramInItsOwnersColour) {
+    GraphicsGame game;
+    game.type("44");
+    const std::size_t thirdMove = game.nextKey();
+    game.type("1");
+    EXPECT_EQ(game.play(Language::English), -2);
+    const Framebuffer& screen = game.screenAtKey(thirdMove);
+    expectCoin(screen, cellCentre(4, 1), FIRST_COLOUR);
+    expectCoin(screen, cellCentre(4, 2), SECOND_COLOUR);
+}
+
+// Five coins fill their column from y 1 to 399, touching the bars but never each other.
+TEST(GraphicsBoard, AFullColumnFillsItsOpenColumnWithoutTouchingCoins) {
+    GraphicsGame game;
+    game.type("11111");
+    const std::size_t sixthMove = game.nextKey();
+    game.type("2");
+    EXPECT_EQ(game.play(Language::English), -2);
+    const Framebuffer& screen = game.screenAtKey(sixthMove);
+    for (int row = 1; row <= BOARD_ROWS; ++row)
+        expectCoin(screen, cellCentre(1, row), row % 2 == 1 ? FIRST_COLOUR : SECOND_COLOUR);
+    const auto gaps = [](int x, int y) -> std::optional<Colour> {
+        if (x < 11 || x > 89) return std::nullopt;
+        if (y % 80 == 0 && y < 400) return BLACK;  // y 0, 80, 160, 240, 320
+        return std::nullopt;
+    };
+    EXPECT_TRUE(pixelsFollow(screen, gaps, "gaps"));
+    EXPECT_EQ(boundsOf(screen, FIRST_COLOUR, {11, 0, 89, 399}), (Box{11, 1, 89, 399}));
+}
+
+// The outlines of the second frame take player 1's colour, the status display's; its fills
+// start on white, their border colour, and fill nothing.
+std::optional<Colour> redrawnFrame(int x, int y) {
+    if (inStatusLines(y) && x > 0 && x < 639) return std::nullopt;
+    const bool barOutline = y <= 400 && (x % 90 == 0 || x % 90 == 10 || ((y == 0 || y == 400) && x % 90 <= 10));
+    const bool baseOutline = y == 400 || y == 410 || (inBase(y) && x == 0);
+    if (barOutline || baseOutline || onPanelOutline(x, y)) return FIRST_COLOUR;
+    if (inBar(x, y) || inBase(y)) return WHITE;
+    return BLACK;
+}
+
+TEST(GraphicsBoard, ARejectedFirstKeyDrawsTheOutlinesAgainInPlayerOnesColour) {
+    GraphicsGame game;
+    game.type("x").type("k");
+    const std::size_t again = game.nextKey();
+    game.type("4");
+    const std::size_t secondMove = game.nextKey();
+    game.type("x").type("k");
+    const std::size_t secondAgain = game.nextKey();
+    game.type("5");
+    EXPECT_EQ(game.play(Language::English), -2);
+    const Framebuffer& screen = game.screenAtKey(again);
+    EXPECT_TRUE(pixelsFollow(screen, redrawnFrame, "redrawn frame"));
+    // The panel's top edge crosses the white base.
+    EXPECT_EQ(boundsOf(screen, FIRST_COLOUR, {0, 401, 639, 401}), (Box{0, 401, 639, 401}));
+    // From the second move on a rejected key leaves the board as it was.
+    const auto boardOf = [](const Framebuffer& fb) {
+        return std::vector<std::uint8_t>(fb.pixels.begin(), fb.pixels.begin() + 411 * GRAPHICS_WIDTH);
+    };
+    EXPECT_EQ(boardOf(game.screenAtKey(secondAgain)), boardOf(game.screenAtKey(secondMove)));
+}
+
+// The first drawing of a game whose graphics screen could not be opened ends the program
+// with the device's line on the text screen and exit code 1.
+TEST(GraphicsBoard, AFailedOpeningEndsTheProgramAtTheFirstDrawing) {
+    GraphicsGame game;
+    setGraphicsFontPath("/nonexistent/drobbletop/cp850-8x8.psf.gz");
+    game.type("4");
+    EXPECT_EQ(game.play(Language::English), 1);
+    EXPECT_EQ(game.host.keysLeft(), 1u);
+    EXPECT_TRUE(game.shots.empty());
+    EXPECT_EQ(rowText(textScreen(), textScreen().cursorRow - 1),
+              "Graphics not initialised: the graphics screen could not be opened.");
+}
+
+}  // namespace

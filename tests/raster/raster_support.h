@@ -1,0 +1,139 @@
+// Playing games of the graphics edition on the scripted host and checking pixel facts of
+// its screens; a failed check writes a PNG of the screen under the build folder.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "frontend/edition.h"
+#include "frontend/game_flow.h"
+#include "graphicsui/colour_selection.h"
+#include "graphicsui/graphics_board_view.h"
+#include "platform/font.h"
+#include "platform/framebuffer.h"
+#include "platform/host.h"
+#include "platform/scripted/scripted_host.h"
+#include "tests/support/png.h"
+
+inline constexpr Colour FIRST_COLOUR = RED;
+inline constexpr Colour SECOND_COLOUR = LIGHT_BLUE;
+
+// One game: colours 4 and 9, the names Ann and Ben, then the keys the test adds. A copy of
+// the graphics screen is kept at every wait while it is open, by the number of keys read.
+struct GraphicsGame {
+    ScriptedHost host;
+    GraphicsBoardView view;
+    Edition edition{EditionKind::Graphics, &view, chooseColours};
+    GameState state;
+    std::vector<std::pair<std::size_t, std::unique_ptr<Framebuffer>>> shots;
+
+    GraphicsGame() {
+        host.onWait(&GraphicsGame::record, this);
+        host.type("49").type("Ann\rBen\r");
+    }
+    GraphicsGame& type(std::string_view keys) {
+        host.type(keys);
+        return *this;
+    }
+    // How many keys stand in the script so far: the number of the next key added.
+    std::size_t nextKey() const { return host.keysLeft() + host.keysRead(); }
+
+    int play(Language language) {
+        try {
+            return exitCodeOf([&] { playGame(state, language, edition); });
+        } catch (const ScriptExhausted&) {
+            return -2;
+        }
+    }
+
+    // The graphics screen while the game waited for key `key` of the script.
+    const Framebuffer& screenAtKey(std::size_t key) const {
+        for (const auto& [read, shot] : shots)
+            if (read == key) return *shot;
+        ADD_FAILURE() << "no graphics screen at key " << key;
+        static const Framebuffer none{};
+        return none;
+    }
+
+private:
+    static void record(void* game, std::size_t keysRead) {
+        if (!graphicsIsOpen()) return;
+        static_cast<GraphicsGame*>(game)->shots.emplace_back(keysRead, std::make_unique<Framebuffer>(framebuffer()));
+    }
+};
+
+inline const Font& graphicsFont() {
+    static const Font font = [] {
+        Font f;
+        EXPECT_TRUE(loadFont(GRAPHICS_FONT_PATH, 8, f));
+        return f;
+    }();
+    return font;
+}
+
+inline std::string currentTestName() {
+    const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
+    return std::string(info->test_suite_name()) + "." + info->name();
+}
+
+// The colour a pixel must have, or nothing where the check does not look.
+using PixelRule = std::function<std::optional<Colour>(int x, int y)>;
+
+// Checks every pixel of the screen against the rule. On a difference it saves the screen
+// as a PNG named after the test and `what`, and names the first differing pixel.
+inline testing::AssertionResult pixelsFollow(const Framebuffer& screen, const PixelRule& rule,
+                                             const std::string& what) {
+    std::size_t differing = 0;
+    int firstX = 0, firstY = 0;
+    Colour wanted = 0;
+    for (int y = 0; y < GRAPHICS_HEIGHT; ++y) {
+        for (int x = 0; x < GRAPHICS_WIDTH; ++x) {
+            const std::optional<Colour> expected = rule(x, y);
+            if (!expected || screen.at(x, y) == *expected) continue;
+            if (differing++ == 0) {
+                firstX = x;
+                firstY = y;
+                wanted = *expected;
+            }
+        }
+    }
+    if (differing == 0) return testing::AssertionSuccess();
+    std::string name = currentTestName() + "-" + what;
+    for (char& c : name)
+        if (c == ' ' || c == '/') c = '_';
+    return testing::AssertionFailure() << what << ": " << differing << " pixels differ, the first at (" << firstX
+                                       << ", " << firstY << "): colour " << int{screen.at(firstX, firstY)}
+                                       << " where " << int{wanted} << " was expected. Screen: "
+                                       << saveScreen(screen, name);
+}
+
+struct Box {
+    int left, top, right, bottom;
+    bool contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+    friend bool operator==(const Box&, const Box&) = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const Box& b) {
+    return out << "(" << b.left << ", " << b.top << ") ... (" << b.right << ", " << b.bottom << ")";
+}
+
+// The smallest box around the pixels of `colour` within `area`; left > right when none.
+inline Box boundsOf(const Framebuffer& screen, Colour colour, const Box& area) {
+    Box found{area.right + 1, area.bottom + 1, area.left - 1, area.top - 1};
+    for (int y = area.top; y <= area.bottom; ++y) {
+        for (int x = area.left; x <= area.right; ++x) {
+            if (screen.at(x, y) != colour) continue;
+            found = {std::min(found.left, x), std::min(found.top, y), std::max(found.right, x),
+                     std::max(found.bottom, y)};
+        }
+    }
+    return found;
+}
