@@ -25,7 +25,7 @@ play-gfx: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target drobbletop-gfx
 	@$(BUILD)/bin/drobbletop-gfx
 
-SOAK_EDITIONS := text
+SOAK_EDITIONS := text graphics
 
 # All tests of the normal build, then the unit and flow tests and the soak under the
 # sanitizers, then a short run of each fuzzer.

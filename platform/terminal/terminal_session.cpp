@@ -3,6 +3,7 @@
 
 #include <curses.h>
 #include <langinfo.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <clocale>
@@ -52,6 +53,18 @@ void setModes() {
     }
 }
 
+// Ctrl+S, Ctrl+Q and Ctrl+\\ are keys of the game, not the terminal's flow control and quit
+// signal: with flow control on, a Ctrl+S stops the program's output and it hangs writing
+// the screen. ncurses keeps these modes as the program's own (def_prog_mode), so that they
+// come back after Ctrl+Z and fg; endwin gives the terminal its own modes back.
+void freeControlKeys() {
+    termios modes{};
+    if (tcgetattr(STDIN_FILENO, &modes) != 0) return;
+    modes.c_iflag &= ~static_cast<tcflag_t>(IXON);
+    modes.c_cc[VQUIT] = _POSIX_VDISABLE;
+    if (tcsetattr(STDIN_FILENO, TCSANOW, &modes) == 0) def_prog_mode();
+}
+
 }  // namespace
 
 void startTerminal() {
@@ -63,6 +76,7 @@ void startTerminal() {
     session = newterm(nullptr, stdout, stdin);
     if (session == nullptr) failToStart("cannot use this terminal (is TERM set to a known type?)");
     setModes();
+    freeControlKeys();
     prepareCrashRestore();
 }
 

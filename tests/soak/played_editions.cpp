@@ -1,17 +1,22 @@
-// The text edition as drobbletop-txt joins it.
+// The editions as drobbletop-txt and drobbletop-gfx join them.
 #include "tests/soak/played_editions.h"
 
 #include <array>
 
+#include "graphicsui/colour_selection.h"
+#include "graphicsui/graphics_board_view.h"
 #include "textui/text_board_view.h"
 
 namespace {
 
 TextBoardView textView;
 const Edition TEXT_EDITION{EditionKind::Text, &textView, nullptr};
+GraphicsBoardView graphicsView;
+const Edition GRAPHICS_EDITION{EditionKind::Graphics, &graphicsView, chooseColours};
 
-const std::array<PlayedEdition, 1> EDITIONS = {{
+const std::array<PlayedEdition, 2> EDITIONS = {{
     {"text", &TEXT_EDITION},
+    {"graphics", &GRAPHICS_EDITION},
 }};
 
 }  // namespace

@@ -33,13 +33,37 @@ using Clock = std::chrono::steady_clock;
 // Seconds without any byte read or written before the program counts as hung.
 constexpr double PATIENCE = 20;
 
+// A mode the program sets in the terminal with one sequence and undoes with another.
+struct TerminalMode {
+    const char* name;
+    std::string_view set, undo;
+    bool on = false;  // whether the sequence seen last was `set`
+};
+
 struct Session {
     int master = -1;
     int slave = -1;
     int errors = -1;  // the program's standard error
     pid_t pid = -1;
-    std::string output;  // everything it wrote since the last look
+    std::string output;  // what it wrote since the last look, at most the last megabyte
+    std::array<TerminalMode, 3> modes = {{
+        {"the alternate screen", "\x1b[?1049h", "\x1b[?1049l"},
+        {"the hidden cursor", "\x1b[?25l", "\x1b[?25h"},
+        {"the keypad's program mode", "\x1b[?1h", "\x1b[?1l"},
+    }};
 };
+
+// Follows the modes through newly written output (from `from` on, a sequence's length
+// earlier so that one cut between two reads is found).
+void followModes(Session& session, std::size_t from) {
+    from = from > 16 ? from - 16 : 0;
+    for (TerminalMode& mode : session.modes) {
+        const std::size_t set = session.output.rfind(mode.set), undo = session.output.rfind(mode.undo);
+        const bool setNow = set != std::string::npos && set >= from;
+        const bool undoneNow = undo != std::string::npos && undo >= from;
+        if (setNow || undoneNow) mode.on = setNow && (!undoneNow || set > undo);
+    }
+}
 
 [[noreturn]] void fail(Session& session, const std::string& what) {
     std::fprintf(stderr, "FAIL: %s\n", what.c_str());
@@ -52,13 +76,15 @@ struct Session {
     std::exit(1);
 }
 
-// Reads what is there; keeps the last megabyte, which holds every marker looked for.
+// Reads what is there, keeping at most the last two megabytes.
 void drain(Session& session) {
     char buffer[65536];
     for (;;) {
         const ssize_t n = read(session.master, buffer, sizeof buffer);
         if (n <= 0) return;
+        const std::size_t from = session.output.size();
         session.output.append(buffer, static_cast<std::size_t>(n));
+        followModes(session, from);
         if (session.output.size() > (2u << 20)) session.output.erase(0, session.output.size() - (1u << 20));
     }
 }
@@ -175,13 +201,6 @@ bool sameModes(const termios& a, const termios& b) {
            a.c_lflag == b.c_lflag && std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
 }
 
-// Whether `after` comes later in the output than the last `before` (or `before` never came).
-bool undoneAtEnd(const std::string& output, std::string_view before, std::string_view after) {
-    const std::size_t set = output.rfind(before);
-    const std::size_t undone = output.rfind(after);
-    return undone != std::string::npos && (set == std::string::npos || undone > set);
-}
-
 // "q" ends the game at the move prompt; where it came while a message waited for its key,
 // or right after an Escape (which makes it Alt+Q), the next "q" ends it.
 void quitThroughTheFarewell(Session& session) {
@@ -247,9 +266,8 @@ int main(int argc, char** argv) {
     termios after{};
     tcgetattr(session.slave, &after);
     if (!sameModes(before, after)) fail(session, "the terminal's modes were not restored");
-    if (!undoneAtEnd(session.output, "\x1b[?1049h", "\x1b[?1049l")) fail(session, "the alternate screen is still on");
-    if (!undoneAtEnd(session.output, "\x1b[?25l", "\x1b[?25h")) fail(session, "the cursor is still hidden");
-    if (!undoneAtEnd(session.output, "\x1b[?1h", "\x1b[?1l")) fail(session, "the keypad is still in its program mode");
+    for (const TerminalMode& mode : session.modes)
+        if (mode.on) fail(session, std::string(mode.name) + " is still on");
     std::printf("txt_raw_bytes: survived, and the terminal is as it was\n");
     return 0;
 }
