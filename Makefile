@@ -25,13 +25,11 @@ play-gfx: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target drobbletop-gfx
 	@$(BUILD)/bin/drobbletop-gfx
 
-SOAK_EDITIONS := text graphics
-
-# All tests of the normal build, then the unit and flow tests and the soak under the
-# sanitizers, then a short run of each fuzzer.
+# All tests of the normal build, then the unit, flow and raster tests and the soak under
+# the sanitizers, then a short run of each fuzzer.
 test: build asan-build fuzz-build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
-	@ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -L 'unit|flow|soak'
+	@ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -L 'unit|flow|raster|soak'
 	@ctest --test-dir $(FUZZ_BUILD) --output-on-failure -j $(JOBS) -L fuzz
 
 .PHONY: asan-build fuzz-build
@@ -39,7 +37,6 @@ asan-build: setup
 	@test -f $(ASAN_BUILD)/build.ninja || cmake -S . -B $(ASAN_BUILD) $(CMAKE_ARGS) \
 		-DDROBBLETOP_SANITIZE=ON -DDROBBLETOP_PROGRAMS=OFF -DDROBBLETOP_BENCH=OFF
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
-<<<<<<< HEAD
 
 # The fuzzers are built with Debian's clang and libFuzzer, all code instrumented.
 FUZZ_FLAGS := -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
@@ -51,6 +48,7 @@ fuzz-build: setup
 
 # At least SOAK_KEYS random keys per edition under the sanitizers, with a fresh seed.
 SOAK_KEYS := 1000000
+SOAK_EDITIONS := text graphics
 soak: asan-build
 	@for edition in $(SOAK_EDITIONS); do $(ASAN_BUILD)/bin/drobbletop_soak $$edition --keys $(SOAK_KEYS) || exit 1; done
 
@@ -59,10 +57,6 @@ FUZZ_SECONDS := 600
 fuzz: fuzz-build
 	@cmake -E env DROBBLETOP_FUZZ_SECONDS=$(FUZZ_SECONDS) \
 		ctest --test-dir $(FUZZ_BUILD) --output-on-failure -j $(JOBS) -L fuzz --timeout $$(( $(FUZZ_SECONDS) + 120 ))
-=======
-	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
-	@ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -L 'unit|flow|raster'
->>>>>>> main
 
 bench: build
 	@scripts/bench $(BUILD)
