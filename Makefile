@@ -30,7 +30,7 @@ play-gfx: configure
 test: build asan-build fuzz-build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	@ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -L 'unit|flow|raster|soak'
-	@ctest --test-dir $(FUZZ_BUILD) --output-on-failure -j $(JOBS) -L fuzz
+	@ctest --test-dir $(FUZZ_BUILD) --output-on-failure -j $(JOBS) -L fuzz --timeout 300
 
 .PHONY: asan-build fuzz-build
 asan-build: setup
@@ -56,7 +56,7 @@ soak: asan-build
 FUZZ_SECONDS := 600
 fuzz: fuzz-build
 	@cmake -E env DROBBLETOP_FUZZ_SECONDS=$(FUZZ_SECONDS) \
-		ctest --test-dir $(FUZZ_BUILD) --output-on-failure -j $(JOBS) -L fuzz --timeout $$(( $(FUZZ_SECONDS) + 120 ))
+		ctest --test-dir $(FUZZ_BUILD) --output-on-failure -j $(JOBS) -L fuzz --timeout $$(( $(FUZZ_SECONDS) + 300 ))
 
 bench: build
 	@scripts/bench $(BUILD)

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "frontend/front_door.h"
-#include "frontend/front_door_texts.h"
 #include "platform/graphics_device.h"
 #include "platform/scripted/scripted_host.h"
 #include "tests/fuzz/fuzz_check.h"
@@ -42,16 +41,6 @@ std::vector<KeyPress> keysOf(const std::uint8_t* bytes, std::size_t size) {
     return keys;
 }
 
-bool showsFarewell() {
-    for (const std::string_view text : FAREWELL) {
-        bool same = true;
-        for (std::size_t i = 0; i < text.size() && same; ++i)
-            same = cellAt(textScreen(), static_cast<int>(i) + 1, 1).character == static_cast<std::uint8_t>(text[i]);
-        if (same) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
@@ -69,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         runProgram(state, *played->edition);
     } catch (const ProgramExit& exit) {
         FUZZ_CHECK(exit.exitCode == 0, "the program ended with an exit code other than 0");
-        FUZZ_CHECK(showsFarewell(), "the program ended without the farewell");
+        FUZZ_CHECK(showsFarewell(textScreen()), "the program ended without the farewell");
         FUZZ_CHECK(!graphicsIsOpen(), "the program ended with the graphics screen open");
     } catch (const ScriptExhausted&) {
     }

@@ -14,16 +14,10 @@
 
 namespace {
 
-bool inScanTable(std::uint8_t code) {
-    for (std::size_t i = 0; i < scanCodeCount(); ++i)
-        if (scanCodeAt(i) == code) return true;
-    return false;
-}
-
 void checkKey(std::optional<KeyPress> key) {
     if (!key) return;
     if (key->extended)
-        FUZZ_CHECK(inScanTable(key->code), "a key without a character has a scan code outside the table");
+        FUZZ_CHECK(isTableScanCode(key->code), "a key without a character has a scan code outside the table");
     else
         FUZZ_CHECK(key->code != 0, "a character key of 0 would read as the first half of an extended key");
 }

@@ -16,12 +16,6 @@
 
 namespace {
 
-bool inScanTable(std::uint8_t code) {
-    for (std::size_t i = 0; i < scanCodeCount(); ++i)
-        if (scanCodeAt(i) == code) return true;
-    return false;
-}
-
 // Control characters come from key-downs only; text gives printable characters.
 bool printable(std::uint8_t byte) { return byte >= 0x20 && byte != 0x7F; }
 
@@ -29,7 +23,7 @@ void checkKeys(KeyQueue& keys, bool fromTextOnly) {
     while (auto key = keys.pop()) {
         if (key->extended) {
             FUZZ_CHECK(!fromTextOnly, "text gave a key without a character");
-            FUZZ_CHECK(inScanTable(key->code), "a scan code outside the table");
+            FUZZ_CHECK(isTableScanCode(key->code), "a scan code outside the table");
         } else if (fromTextOnly) {
             FUZZ_CHECK(printable(key->code), "text gave a control character");
         } else {

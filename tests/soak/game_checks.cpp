@@ -2,6 +2,9 @@
 #include "tests/soak/game_checks.h"
 
 #include <array>
+#include <string_view>
+
+#include "frontend/front_door_texts.h"
 
 namespace {
 
@@ -115,4 +118,14 @@ const char* checkGame(const GameState& state, GameWatch& watch, std::uint8_t las
     if (broken == nullptr) broken = checkChange(state, watch, lastKey);
     watch = {state.board, state.moveNumber};
     return broken;
+}
+
+bool showsFarewell(const TextScreen& screen) {
+    for (const std::string_view text : FAREWELL) {
+        bool same = true;
+        for (std::size_t i = 0; i < text.size() && same; ++i)
+            same = cellAt(screen, static_cast<int>(i) + 1, 1).character == static_cast<std::uint8_t>(text[i]);
+        if (same) return true;
+    }
+    return false;
 }

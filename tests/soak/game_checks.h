@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "platform/text_screen.h"
 #include "rules/game_state.h"
 
 struct GameWatch {
@@ -21,3 +22,7 @@ bool ownsLineOfFour(const Board& board, Cell player);
 // returned (a character, or the scan code of a key without one). Remembers the state for
 // the next call.
 const char* checkGame(const GameState& state, GameWatch& watch, std::uint8_t lastKey);
+
+// Whether the screen shows the farewell, in either language, on its first row: how every
+// end of the program must look.
+bool showsFarewell(const TextScreen& screen);

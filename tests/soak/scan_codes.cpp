@@ -28,8 +28,6 @@ constexpr std::size_t SCAN_CODE_COUNT = countCodes();
 
 }  // namespace
 
-std::size_t scanCodeCount() { return SCAN_CODE_COUNT; }
-
 std::uint8_t scanCodeAt(std::size_t index) {
     index %= SCAN_CODE_COUNT;
     for (ScanRange range : SCAN_RANGES) {
@@ -38,4 +36,10 @@ std::uint8_t scanCodeAt(std::size_t index) {
         index -= size;
     }
     return SCAN_RANGES[0].first;
+}
+
+bool isTableScanCode(std::uint8_t code) {
+    for (ScanRange range : SCAN_RANGES)
+        if (code >= range.first && code <= range.last) return true;
+    return false;
 }

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-std::size_t scanCodeCount();
 // The scan code number `index` (any number: it is taken modulo the count).
 std::uint8_t scanCodeAt(std::size_t index);
+// Whether a host may deliver this scan code.
+bool isTableScanCode(std::uint8_t code);

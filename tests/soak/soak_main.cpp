@@ -24,7 +24,6 @@
 #include <vector>
 
 #include "frontend/front_door.h"
-#include "frontend/front_door_texts.h"
 #include "platform/graphics_device.h"
 #include "platform/scripted/scripted_host.h"
 #include "platform/screen_transcript.h"
@@ -167,17 +166,6 @@ void onWait(void* context, std::size_t keysRead) {
     for (std::size_t i = from; i < run.keys.size(); ++i) run.host->pressRaw(run.keys[i]);
 }
 
-bool showsFarewell() {
-    for (Language language : {Language::German, Language::English}) {
-        const std::string_view text = inLanguage(FAREWELL, language);
-        bool same = true;
-        for (std::size_t i = 0; i < text.size() && same; ++i)
-            same = cellAt(textScreen(), static_cast<int>(i) + 1, 1).character == static_cast<std::uint8_t>(text[i]);
-        if (same) return true;
-    }
-    return false;
-}
-
 // Plays one program to its end; false when the budget ran out first.
 bool playProgram(const Settings& settings, Totals& totals, Clock::time_point start, std::uint64_t seed) {
     programSeed = seed;
@@ -196,7 +184,7 @@ bool playProgram(const Settings& settings, Totals& totals, Clock::time_point sta
         return false;
     }
     if (exitCode != 0) fail(run, "the program ended with exit code " + std::to_string(exitCode));
-    if (!showsFarewell()) fail(run, "the program ended without the farewell");
+    if (!showsFarewell(textScreen())) fail(run, "the program ended without the farewell");
     if (graphicsIsOpen()) fail(run, "the program ended with the graphics screen open");
     totals.keys += host.keysRead();
     ++totals.programs;
