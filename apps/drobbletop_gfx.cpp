@@ -1,10 +1,12 @@
 // drobbletop-gfx: the graphics edition, played in a window.
+#include "apps/command_line.h"
 #include "frontend/front_door.h"
 #include "graphicsui/colour_selection.h"
 #include "graphicsui/graphics_board_view.h"
 #include "platform/window/window_host.h"
 
-int main() {
+int main(int argc, char** argv) {
+    handleCommandLine(argc, argv, GRAPHICS_EDITION_ABOUT);
     static WindowHost host;
     installHost(host);
     static GameState state;

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# The game installed into a scratch folder with scripts/install, one step per call:
+#   installed_tree.sh STEP BUILD TREE
+# install: puts BUILD into TREE/root under /usr/local, beside a menu entry of another program;
+# files, menu_entries, metainfo, manuals: check what it installed;
+# uninstall: removes it with scripts/uninstall, which must leave the other program's file.
+set -euo pipefail
+step=$1 build=$2 tree=$3
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/installed_files.bash"
+
+prefix=/usr/local
+root=$tree/root
+list=$tree/installed_files.txt
+share=$root$prefix/share
+other_entry=$share/applications/other-game.desktop
+
+install() {
+  rm -rf "$tree"
+  mkdir -p "$(dirname "$other_entry")"
+  printf '[Desktop Entry]\n' > "$other_entry"
+  DESTDIR=$root "$here/../../scripts/install" "$build" "$list" "$prefix" >/dev/null
+}
+
+files() {
+  expect_installed "$root" "$prefix" "$other_entry"
+  diff -u <(sed "s|^|$root$prefix/|" "$here/expected_files.txt") <(LC_ALL=C sort "$list") \
+    || fail "the list kept for uninstalling is not what was installed"
+  file "$share/icons/hicolor/64x64/apps/drobbletop.png" | grep -q 'PNG image data, 64 x 64' \
+    || fail "the PNG icon is not 64 x 64"
+}
+
+menu_entries() {
+  local entry output
+  for entry in "$share"/applications/drobbletop-*.desktop; do
+    output=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate: $output"
+    [ -z "$output" ] || fail "desktop-file-validate on $entry: $output"
+  done
+}
+
+metainfo() {
+  local output
+  output=$(appstreamcli validate --no-net "$share"/metainfo/*.metainfo.xml 2>&1) \
+    || fail "appstreamcli: $output"
+  if grep -E '^[EW]:' <<<"$output"; then fail "appstreamcli reports errors or warnings"; fi
+}
+
+# Each page renders without a warning, and the German ones are German.
+manuals() {
+  local language page folder heading text
+  for language in en de; do
+    for page in drobbletop-txt drobbletop-gfx; do
+      if [ $language = en ]; then folder=man6 heading=NAME; else folder=de/man6 heading=BEZEICHNUNG; fi
+      text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$share/man/$folder/$page.6.gz" 2>"$tree/warnings") \
+        || fail "man cannot render $folder/$page.6.gz"
+      [ ! -s "$tree/warnings" ] || fail "man warns about $folder/$page.6.gz: $(cat "$tree/warnings")"
+      grep -qx "$heading" <<<"$text" || fail "$folder/$page.6.gz has no section $heading"
+    done
+  done
+}
+
+uninstall() {
+  "$here/../../scripts/uninstall" "$list" >/dev/null
+  diff -u <(printf '%s\n' "$other_entry") <(find "$root" -type f) \
+    || fail "uninstalling left files of the game or removed another program's"
+  [ ! -e "$share/doc/drobbletop" ] || fail "the game's own documentation folder is left"
+  [ ! -e "$list" ] || fail "the list of installed files is left"
+}
+
+"$step"
