@@ -2,8 +2,9 @@
 // fed random keys until it ends, until a number of keys or of seconds is used up. At every
 // wait for a key the game is checked (tests/soak/game_checks.h); every program must end
 // through the farewell with exit code 0; a program that stops reading keys for
-// --hang-seconds is a hang. On any failure, a crash found by the sanitizers included, the
-// seed that replays the failing program is printed and the exit code is 1.
+// --hang-seconds is a hang. The soak's seed is printed at the start; on a failure the seed
+// that replays the failing program is printed too (for the sanitizers' reports as far as
+// their runtime lets it), and the exit code is 1.
 //
 //   drobbletop_soak EDITION [--keys N] [--seconds S] [--seed S] [--hang-seconds S]
 //
@@ -246,6 +247,9 @@ int main(int argc, char** argv) {
 #else
     for (int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGILL, SIGBUS}) std::signal(signal, &onCrash);
 #endif
+    // Said first, so that even a crash that reports nothing of its own leaves the seed behind.
+    std::printf("soak: %s: seed %llu\n", editionName, static_cast<unsigned long long>(settings.seed));
+    std::fflush(stdout);
     std::atomic<bool> done{false};
     std::thread watchdog(watchForHangs, std::cref(settings), std::cref(done));
 
@@ -257,9 +261,9 @@ int main(int argc, char** argv) {
 
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     std::printf("soak: %s: %llu keys in %.1f s, %llu programs ended through the farewell, %llu games won, "
-                "%llu drawn; seed %llu\n",
+                "%llu drawn\n",
                 editionName, static_cast<unsigned long long>(totals.keys), seconds,
                 static_cast<unsigned long long>(totals.programs), static_cast<unsigned long long>(totals.wins),
-                static_cast<unsigned long long>(totals.draws), static_cast<unsigned long long>(settings.seed));
+                static_cast<unsigned long long>(totals.draws));
     return 0;
 }
