@@ -53,7 +53,7 @@ void setModes() {
     }
 }
 
-// Ctrl+S, Ctrl+Q and Ctrl+\\ are keys of the game, not the terminal's flow control and quit
+// Ctrl+S, Ctrl+Q and Ctrl+\ are keys of the game, not the terminal's flow control and quit
 // signal: with flow control on, a Ctrl+S stops the program's output and it hangs writing
 // the screen. ncurses keeps these modes as the program's own (def_prog_mode), so that they
 // come back after Ctrl+Z and fg; endwin gives the terminal its own modes back.
