@@ -2,6 +2,9 @@
 // zlib, which reads gzip-compressed and plain files alike.
 #include "platform/font.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <cstddef>
@@ -19,9 +22,25 @@ constexpr std::uint8_t PSF1_MODE_512 = 0x01;
 constexpr std::uint8_t PSF2_MAGIC[4] = {0x72, 0xB5, 0x4A, 0x86};
 constexpr int PSF2_HEADER_SIZE = 32;
 
+// Opens only a regular file: a FIFO or a device in the font's place could block the read
+// for ever. The file is opened without waiting (which a FIFO would do for a writer) and
+// checked before zlib reads it.
+gzFile openRegularFile(const char* path) {
+    const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat status {};
+    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close(fd);
+        return nullptr;
+    }
+    gzFile file = gzdopen(fd, "rb");
+    if (file == nullptr) close(fd);
+    return file;
+}
+
 class GzFile {
 public:
-    explicit GzFile(const char* path) : file_(gzopen(path, "rb")) {}
+    explicit GzFile(const char* path) : file_(openRegularFile(path)) {}
     ~GzFile() {
         if (file_ != nullptr) gzclose(file_);
     }

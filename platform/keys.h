@@ -19,6 +19,23 @@ enum class SpecialKey : std::uint8_t {
 // The scan code that follows the 0 of a key without a character.
 std::uint8_t scanCode(SpecialKey key);
 
+// Shift, Ctrl and Alt as held with a key; where several are held, Alt counts before Ctrl and
+// Ctrl before Shift, as on the PC.
+struct KeyModifiers {
+    bool shift = false;
+    bool control = false;
+    bool alt = false;
+};
+
+// The scan code of a key without a character with modifiers held: the enhanced keyboard's
+// own code of the combination, or the plain key's code where it had none (Shift with a
+// cursor or editing key).
+std::uint8_t scanCode(SpecialKey key, KeyModifiers modifiers);
+
+// Tab with modifiers held: the scan code of Shift+Tab, or none where Tab stays the
+// character 9.
+std::optional<std::uint8_t> tabScanCode(KeyModifiers modifiers);
+
 // The scan code of a letter or digit key, for Alt combinations; none for other characters.
 std::optional<std::uint8_t> altScanCode(char letterOrDigit);
 

@@ -10,24 +10,46 @@
 #include "platform/terminal/terminal_keys.h"
 #include "platform/terminal/terminal_painter.h"
 #include "platform/terminal/terminal_session.h"
+#include "platform/terminal/terminal_size.h"
 
 namespace {
 
-// What followed an Escape at once without belonging to it: the next key wait reads it first.
+// What came at once after a key without belonging to it: the next key wait reads it first.
 std::optional<TerminalInput> leftOver;
 
+// The screen is painted when the program waits with nothing left to read, not at each
+// present: keys typed ahead (a paste of thousands) are taken without a paint for each.
+bool paintPending = false;
+
+void paintIfPending() {
+    if (!paintPending) return;
+    paintTerminal(textScreen());
+    paintPending = false;
+}
+
 TerminalEvent nextEvent() {
-    if (!leftOver) return waitForTerminal();
-    TerminalEvent event = eventOf(*leftOver);
+    if (!leftOver) return waitForTerminal(paintIfPending);
+    TerminalEvent event{TerminalEvent::Kind::Input, *leftOver};
     leftOver.reset();
     return event;
 }
 
 std::optional<KeyPress> keyOf(TerminalInput input) {
-    if (!isEscape(input)) return decodeKey(input);
-    EscapeOutcome outcome = decodeAfterEscape(inputAlreadyThere);
+    InputOutcome outcome = decodeInput(input, inputAlreadyThere);
     leftOver = outcome.leftOver;
     return outcome.key;
+}
+
+// A resize, or a continue after a stop (which may have come with a resize and left the
+// terminal in other modes): the size is read again and every cell repainted.
+void takeInChange(TerminalEvent::Kind kind) {
+    if (kind == TerminalEvent::Kind::Continued) {
+        resumeTerminal();
+    } else {
+        followTerminalSize();
+    }
+    repaintTerminal(textScreen());
+    paintPending = false;
 }
 
 }  // namespace
@@ -36,14 +58,14 @@ TerminalHost::TerminalHost() { startTerminal(); }
 
 TerminalHost::~TerminalHost() { stopTerminal(); }
 
-void TerminalHost::present() { paintTerminal(textScreen()); }
+void TerminalHost::present() { paintPending = true; }
 
 // Keys that come while the terminal is too small are not the game's: they are dropped.
 KeyPress TerminalHost::waitForKey() {
     for (;;) {
         TerminalEvent event = nextEvent();
-        if (event.kind == TerminalEvent::Kind::Resized) {
-            repaintTerminal(textScreen());
+        if (event.kind != TerminalEvent::Kind::Input) {
+            takeInChange(event.kind);
             continue;
         }
         if (!terminalShowsScreen()) continue;

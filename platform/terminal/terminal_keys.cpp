@@ -8,6 +8,8 @@
 
 #include "platform/codepage.h"
 #include "platform/keys.h"
+#include "platform/terminal/terminal_sequences.h"
+#include "platform/terminal/terminal_utf8.h"
 
 namespace {
 
@@ -62,14 +64,13 @@ constexpr std::array<ControlEntry, 2> CONTROL_CHARACTERS = {{
     {0x7F, 8},
 }};
 
-constexpr std::uint32_t ESCAPE = 27;
-
 std::optional<KeyPress> decodeKeyCode(int keyCode) {
     for (const KeyCodeEntry& entry : KEY_CODES)
         if (entry.keyCode == keyCode) return KeyPress{scanCode(entry.key), true};
     for (const CharacterKeyEntry& entry : CHARACTER_KEY_CODES)
         if (entry.keyCode == keyCode) return KeyPress{entry.code, false};
-    return std::nullopt;  // mouse, resize and every key the PC had no code for
+    if (keyCode == KEY_BTAB) return KeyPress{*tabScanCode({.shift = true}), true};  // back-tab
+    return std::nullopt;  // resize and every key the PC had no code for
 }
 
 std::optional<KeyPress> decodeCharacter(std::uint32_t character) {
@@ -82,47 +83,20 @@ std::optional<KeyPress> decodeCharacter(std::uint32_t character) {
     return KeyPress{byte, false};
 }
 
-std::optional<KeyPress> altKey(TerminalInput input) {
-    if (input.isKeyCode || input.value >= 0x80) return std::nullopt;
-    std::optional<std::uint8_t> scan = altScanCode(static_cast<char>(input.value));
-    if (!scan) return std::nullopt;
-    return KeyPress{*scan, true};
-}
-
-bool isCharacter(TerminalInput input, char ch) {
-    return !input.isKeyCode && input.value == static_cast<std::uint32_t>(ch);
-}
-
-// A control sequence ends with its first byte from "@" to "~"; parameters and
-// intermediate bytes come before it.
-bool endsControlSequence(TerminalInput input) {
-    return input.isKeyCode || (input.value >= 0x40 && input.value <= 0x7E);
+InputOutcome decodeUtf8Character(std::uint8_t lead, const ReadFollowing& readFollowing) {
+    Utf8Outcome outcome = decodeUtf8(lead, readFollowing);
+    if (!outcome.character) return {std::nullopt, outcome.leftOver};
+    return {decodeCharacter(*outcome.character), std::nullopt};
 }
 
 }  // namespace
 
-std::optional<KeyPress> decodeKey(TerminalInput input) {
-    if (input.isKeyCode) return decodeKeyCode(static_cast<int>(input.value));
-    return decodeCharacter(input.value);
-}
-
-bool isEscape(TerminalInput input) { return !input.isKeyCode && input.value == ESCAPE; }
-
-EscapeOutcome decodeAfterEscape(const ReadFollowing& readFollowing) {
-    const KeyPress escape{static_cast<std::uint8_t>(ESCAPE), false};
-    std::optional<TerminalInput> next = readFollowing();
-    if (!next) return {escape, std::nullopt};
-    if (isCharacter(*next, '[')) {
-        // What is cut short is dropped as far as it came.
-        while (std::optional<TerminalInput> part = readFollowing())
-            if (endsControlSequence(*part)) break;
-        return {std::nullopt, std::nullopt};
+InputOutcome decodeInput(TerminalInput first, const ReadFollowing& readFollowing) {
+    if (first.isKeyCode) return {decodeKeyCode(static_cast<int>(first.value)), std::nullopt};
+    if (first.value == ESCAPE_KEY) {
+        EscapeOutcome outcome = decodeAfterEscape(readFollowing);
+        return {outcome.key, outcome.leftOver};
     }
-    if (isCharacter(*next, 'O')) {
-        // Escape O alone is Alt+Shift+O; with one more character it was a key.
-        if (readFollowing()) return {std::nullopt, std::nullopt};
-        return {altKey(*next), std::nullopt};
-    }
-    if (std::optional<KeyPress> alt = altKey(*next)) return {alt, std::nullopt};
-    return {escape, next};
+    if (first.value >= 0x80) return decodeUtf8Character(static_cast<std::uint8_t>(first.value), readFollowing);
+    return {decodeCharacter(first.value), std::nullopt};
 }

@@ -5,10 +5,6 @@
 
 namespace {
 
-bool isAbsent(const char* capability) {
-    return capability == nullptr || capability == reinterpret_cast<const char*>(-1);
-}
-
 void appendWithoutPadding(std::string& out, std::string_view capability) {
     while (!capability.empty()) {
         std::size_t padding = capability.find("$<");
@@ -25,9 +21,13 @@ void appendWithoutPadding(std::string& out, std::string_view capability) {
 
 }  // namespace
 
+bool isAbsentCapability(const char* capability) {
+    return capability == nullptr || capability == reinterpret_cast<const char*>(-1);
+}
+
 std::string restoreSequence(std::initializer_list<const char*> capabilities) {
     std::string out;
     for (const char* capability : capabilities)
-        if (!isAbsent(capability)) appendWithoutPadding(out, capability);
+        if (!isAbsentCapability(capability)) appendWithoutPadding(out, capability);
     return out;
 }

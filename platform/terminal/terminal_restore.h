@@ -10,3 +10,6 @@
 // only tputs can carry out). Absent capabilities (null, or terminfo's (char*)-1 for "not a
 // string") are skipped.
 std::string restoreSequence(std::initializer_list<const char*> capabilities);
+
+// True for a string capability that the terminal type lacks (null, or (char*)-1).
+bool isAbsentCapability(const char* capability);

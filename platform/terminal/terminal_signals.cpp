@@ -15,7 +15,13 @@
 namespace {
 
 constexpr std::array<int, 3> EXIT_SIGNALS = {SIGINT, SIGTERM, SIGHUP};
-constexpr std::array<int, 6> CRASH_SIGNALS = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGQUIT};
+constexpr std::array<int, 2> CHANGE_SIGNALS = {SIGWINCH, SIGCONT};
+// Crashes, and every other signal whose default action ends the process (the real-time
+// signals too, below).
+constexpr std::array<int, 19> CRASH_SIGNALS = {
+    SIGSEGV, SIGABRT, SIGBUS, SIGFPE,  SIGILL,    SIGQUIT, SIGTRAP, SIGSYS,  SIGXCPU, SIGXFSZ,
+    SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE, SIGVTALRM, SIGPROF, SIGPOLL, SIGPWR,  SIGSTKFLT,
+};
 
 int pipeRead = -1;
 int pipeWrite = -1;
@@ -34,7 +40,8 @@ volatile std::sig_atomic_t crashRestoreArmed = 0;
 // A stack of its own, so that the handler still runs when the crash was a stack overflow.
 alignas(16) std::array<char, 64 * 1024> crashStack;
 
-void onExitSignal(int signal) {
+// Ending and change signals alike: the number goes into the pipe for the key wait.
+void onPipedSignal(int signal) {
     int savedErrno = errno;
     auto number = static_cast<unsigned char>(signal);
     // A full pipe already holds a signal that ends the program: nothing is lost.
@@ -76,13 +83,20 @@ void installExitSignals() {
     pipeRead = ends[0];
     pipeWrite = ends[1];
     // SA_RESTART keeps ncurses' reads and writes whole; the key wait's poll still wakes up.
-    for (int signal : EXIT_SIGNALS)
-        if (!isIgnored(signal)) install(signal, onExitSignal, SA_RESTART);
+    auto installPiped = [](int signal) {
+        if (!isIgnored(signal)) install(signal, onPipedSignal, SA_RESTART);
+    };
+    for (int signal : EXIT_SIGNALS) installPiped(signal);
+    for (int signal : CHANGE_SIGNALS) installPiped(signal);
 }
 
-int exitSignalDescriptor() { return pipeRead; }
+int signalDescriptor() { return pipeRead; }
 
-int takeExitSignal() {
+bool isExitSignal(int signal) {
+    return std::find(EXIT_SIGNALS.begin(), EXIT_SIGNALS.end(), signal) != EXIT_SIGNALS.end();
+}
+
+int takeSignal() {
     unsigned char number = 0;
     if (pipeRead < 0 || read(pipeRead, &number, 1) != 1) return 0;
     return number;
@@ -101,8 +115,11 @@ void installCrashRestore(std::string_view restoreBytes) {
     stack.ss_sp = crashStack.data();
     stack.ss_size = crashStack.size();
     sigaltstack(&stack, nullptr);
-    for (int signal : CRASH_SIGNALS)
+    auto installRestore = [](int signal) {
         if (!isIgnored(signal)) install(signal, onCrashSignal, SA_RESETHAND | SA_NODEFER | SA_ONSTACK);
+    };
+    for (int signal : CRASH_SIGNALS) installRestore(signal);
+    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) installRestore(signal);
 }
 
 void disarmCrashRestore() { crashRestoreArmed = 0; }

@@ -1,26 +1,30 @@
-// The signals that end the program while it owns the terminal.
+// The signals that end the program or change its terminal while it owns the terminal.
 //
-// Interrupt (Ctrl+C), termination and hang-up: the handler only writes the signal's number
-// into a pipe, which the key wait watches beside the terminal; the program then restores
-// the terminal on its normal path and exits with 128 + the signal's number. Installed before
-// ncurses starts, so that ncurses, which installs its own handlers only where it finds the
-// default action, leaves these three to us. A signal the program was started with ignored
-// (nohup, a background job) stays ignored.
+// Interrupt (Ctrl+C), termination and hang-up, and the resize and continue signals: the
+// handler only writes the signal's number into a pipe, which the key wait watches beside the
+// terminal; the program then restores the terminal on its normal path and exits with 128 +
+// the signal's number, or takes in the new size, or takes the terminal back after a stop.
+// Installed before ncurses starts, so that ncurses, which installs its own handlers only
+// where it finds the default action, leaves these to us. A signal the program was started
+// with ignored (nohup, a background job) stays ignored.
 //
-// Crashes (segmentation fault, abort, bus error, arithmetic error, illegal instruction,
-// quit): the handler writes a restore sequence prepared at start to the terminal and puts
-// back the saved terminal modes (write and tcsetattr are both safe in a signal handler),
-// then the signal takes its default course.
+// Crashes (segmentation fault, abort, bus error, arithmetic error, illegal instruction) and
+// every other signal whose default action ends the process (quit, alarm, the user signals,
+// a broken pipe, the limits, the real-time signals, ...): the handler writes a restore
+// sequence prepared at start to the terminal and puts back the saved terminal modes (write
+// and tcsetattr are both safe in a signal handler), then the signal takes its default course.
 #pragma once
 
 #include <string_view>
 
-// Creates the pipe and installs the handlers of the three ending signals.
+// Creates the pipe and installs the handlers of the ending, resize and continue signals.
 void installExitSignals();
 // The pipe's end to watch for a signal that arrived.
-int exitSignalDescriptor();
+int signalDescriptor();
 // The number of a signal that arrived and was not yet taken, or 0; never waits.
-int takeExitSignal();
+int takeSignal();
+// True for interrupt, termination and hang-up.
+bool isExitSignal(int signal);
 
 // Saves the terminal modes as they are now, before ncurses changes them, for the crash
 // handler.

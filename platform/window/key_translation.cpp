@@ -105,6 +105,16 @@ bool isAltGrCharacter(const SDL_Keysym& keysym, std::string_view typed) {
     return ch && lowerCase(*ch) != static_cast<char32_t>(keysym.sym);
 }
 
+KeyModifiers modifiersOf(const SDL_Keysym& keysym) {
+    return {(keysym.mod & KMOD_SHIFT) != 0, (keysym.mod & KMOD_CTRL) != 0, (keysym.mod & KMOD_ALT) != 0};
+}
+
+// Enter, Backspace, Tab and Escape are characters; Shift+Tab alone has a scan code.
+void pushControlKey(std::uint8_t code, KeyModifiers modifiers, KeyQueue& keys) {
+    std::optional<std::uint8_t> scan = code == TAB_KEY ? tabScanCode(modifiers) : std::nullopt;
+    keys.push(scan ? KeyPress{*scan, true} : KeyPress{code, false});
+}
+
 void pushCharacter(char32_t ch, KeyQueue& keys) {
     std::uint8_t byte = 0;
     if (ch < 0x20 || ch == 0x7F || !cp850::fromUnicode(ch, byte)) return;
@@ -128,9 +138,9 @@ WindowCommand translateKeyDown(const SDL_Keysym& keysym, std::string_view typed,
     auto control = findKey(CONTROL_KEYS, keysym.scancode);
     if (control && control->code == ENTER_KEY && alt) return WindowCommand::ToggleFullscreen;
     if (control) {
-        keys.push(KeyPress{control->code, false});
+        pushControlKey(control->code, modifiersOf(keysym), keys);
     } else if (auto special = characterlessKey(keysym)) {
-        keys.push(KeyPress{scanCode(*special), true});
+        keys.push(KeyPress{scanCode(*special, modifiersOf(keysym)), true});
     } else if (keysym.mod & KMOD_CTRL) {
         pushControlCombination(keysym.sym, keys);
     } else if (alt && !isAltGrCharacter(keysym, typed)) {

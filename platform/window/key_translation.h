@@ -1,8 +1,10 @@
 // From SDL's keyboard events to the keys of the PC keyboard. Characters come from text
 // input (so the keyboard layout, AltGr and dead keys work) as code page 850 bytes; Enter,
 // Backspace, Tab, Escape, Ctrl and Alt combinations and the keys without a character come
-// from key-downs. A key-down is translated together with the text input it typed, if any,
-// so that one key press gives at most one key. Pure: no SDL call.
+// from key-downs; Shift, Ctrl and Alt with the keys without a character, and Shift+Tab, give
+// the enhanced keyboard's codes of those combinations. A key-down is translated together
+// with the text input it typed, if any, so that one key press gives at most one key. Pure:
+// no SDL call.
 #pragma once
 
 #include <SDL2/SDL_keyboard.h>

@@ -1,5 +1,6 @@
 // Where the 640 x 480 frame stands in a window of any size, and the nearest-neighbour blit
-// that puts it there: the largest whole scale that fits, centred, the rest black. Pure.
+// that puts it there: the largest whole scale that fits, centred, the rest black; a window
+// smaller than the frame shows all of it, shrunk to fit with its shape kept. Pure.
 #pragma once
 
 #include <array>
@@ -8,9 +9,10 @@
 #include "platform/window/frame.h"
 
 struct Placement {
-    int scale;  // at least 1; a window smaller than the frame shows its middle
-    int left;   // of the scaled frame in the window, negative when it is cut
+    int left;    // of the shown frame in the window
     int top;
+    int width;   // of the shown frame: a whole multiple of 640 x 480, or less than 640 x 480
+    int height;
     friend bool operator==(const Placement&, const Placement&) = default;
 };
 

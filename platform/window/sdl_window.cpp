@@ -4,15 +4,22 @@
 
 #include <SDL2/SDL.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
-#include "platform/window/frame.h"
 #include "platform/palette.h"
+#include "platform/window/display_loss.h"
+#include "platform/window/frame.h"
+#include "platform/window/quit_signals.h"
 #include "platform/window/scaling.h"
+#include "platform/window/wm_fullscreen.h"
 
 namespace {
 
@@ -24,22 +31,66 @@ void setHints() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
 }
 
-// Without a display SDL would fall back to drivers that show nothing (offscreen, dummy):
-// those are for tests, and only where SDL_VIDEODRIVER asks for them. Wayland is left out
-// where it cannot connect, as its library would say so on standard error.
-void chooseVideoDrivers() {
-    if (std::getenv("SDL_VIDEODRIVER") != nullptr) return;
-    const bool waylandCanConnect = std::getenv("XDG_RUNTIME_DIR") != nullptr;
+// SDL connects to the session bus as it starts; where none runs, libdbus would launch one
+// (dbus-launch), which outlives the game. The game needs none, so it asks for none.
+void keepOffAbsentSessionBus() {
+    const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    if (address == nullptr || *address == '\0') setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+}
+
+// SDL's drivers that show nothing: they would leave the game waiting for keys that no one
+// can type.
+constexpr std::array<std::string_view, 3> WINDOWLESS_DRIVERS = {"offscreen", "dummy", "evdev"};
+
+bool isWindowless(std::string_view driver) {
+    return std::find(WINDOWLESS_DRIVERS.begin(), WINDOWLESS_DRIVERS.end(), driver) != WINDOWLESS_DRIVERS.end();
+}
+
+// Without SDL_VIDEODRIVER, SDL may try every driver, the windowless ones too: it is given
+// only those that show a window. Wayland is left out where it cannot connect, as its
+// library would say so on standard error. False when SDL_VIDEODRIVER is set but empty,
+// which SDL would take as "any driver".
+bool chooseVideoDrivers(std::string& problem) {
+    if (const char* asked = std::getenv("SDL_VIDEODRIVER")) {
+        if (*asked != '\0') return true;
+        problem = "SDL_VIDEODRIVER is set but names no video driver";
+        return false;
+    }
+    const char* runtimeDirectory = std::getenv("XDG_RUNTIME_DIR");
+    const bool waylandCanConnect = runtimeDirectory != nullptr && runtimeDirectory[0] == '/';
     std::string drivers;
     for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
         const std::string_view name = SDL_GetVideoDriver(i);
-        if (name == "offscreen" || name == "dummy" || name == "evdev") continue;
+        if (isWindowless(name)) continue;
         if (name == "wayland" && !waylandCanConnect) continue;
         if (!drivers.empty()) drivers += ',';
         drivers += name;
     }
     SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.empty() ? "none" : drivers.c_str());
+    return true;
 }
+
+// While SDL connects, the display libraries write their own complaints (a refused
+// authorization, a bad XDG_RUNTIME_DIR) to standard error; the program says what went
+// wrong in its own one line instead.
+class QuietStandardError {
+public:
+    QuietStandardError() : saved_(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)) {
+        const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+        if (nowhere >= 0) close(nowhere);
+    }
+    ~QuietStandardError() {
+        if (saved_ < 0) return;
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int saved_;
+};
 
 int startScale() {
     SDL_Rect usable{0, 0, FRAME_WIDTH, FRAME_HEIGHT};
@@ -72,28 +123,74 @@ void blitConverted(SDL_Surface* surface, const Frame& frame) {
 
 }  // namespace
 
-bool SdlWindow::open(const char* title, const char*& reason) {
+bool SdlWindow::open(const char* title, std::string& problem) {
     setHints();
-    chooseVideoDrivers();
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        reason = SDL_GetError();
+    keepOffAbsentSessionBus();
+    if (!chooseVideoDrivers(problem)) {
+        problem = "no display to open a window on: " + problem;
         return false;
     }
+    {
+        QuietStandardError quiet;
+        if (!start(title, problem)) return false;
+    }
+    fitFrameIntoUsableArea();
+    return true;
+}
+
+// Starts SDL's video on a driver that shows windows and opens the window at the largest
+// whole scale that fits the usable area, then makes sure the window can be drawn in: on an
+// X screen of 8 bits a pixel, SDL has no window surface to give.
+bool SdlWindow::start(const char* title, std::string& problem) {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        problem = std::string("no display to open a window on: ") + SDL_GetError();
+        return false;
+    }
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (isWindowless(driver)) {
+        problem = "no display to open a window on: SDL's video driver " + std::string(driver) + " shows no window";
+        SDL_Quit();
+        return false;
+    }
+    if (driver == "x11") endOnLostDisplay();
+    noteQuitSignals();
     const int scale = startScale();
     window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, FRAME_WIDTH * scale,
                                FRAME_HEIGHT * scale, SDL_WINDOW_RESIZABLE);
     if (window_ == nullptr) {
-        reason = SDL_GetError();
+        problem = std::string("cannot open a window: ") + SDL_GetError();
         SDL_Quit();
+        return false;
+    }
+    if (SDL_GetWindowSurface(window_) == nullptr) {
+        problem = std::string("cannot draw in the window: ") + SDL_GetError();
+        close();
         return false;
     }
     SDL_SetWindowMinimumSize(window_, FRAME_WIDTH, FRAME_HEIGHT);
     return true;
 }
 
+// The window manager's frame is known once the window is shown and SDL has read the events
+// that say so: where the window with its frame would not fit the usable area, the window
+// takes the next smaller whole scale.
+void SdlWindow::fitFrameIntoUsableArea() {
+    SDL_PumpEvents();
+    SDL_Rect usable{};
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_), &usable) != 0) return;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) return;
+    const int scale = defaultScale(usable.w - left - right, usable.h - top - bottom);
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    if (FRAME_WIDTH * scale >= width) return;
+    SDL_SetWindowSize(window_, FRAME_WIDTH * scale, FRAME_HEIGHT * scale);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
 void SdlWindow::close() {
     if (window_ == nullptr) return;
-    SDL_DestroyWindow(window_);
+    destroyWindowQuietly(window_);
     window_ = nullptr;
     SDL_Quit();
 }
@@ -108,14 +205,23 @@ void SdlWindow::show(const Frame& frame) {
     SDL_UpdateWindowSurface(window_);
 }
 
-// Back from fullscreen the window gets its old size again by name: without a window manager
-// to answer the fullscreen request, SDL would otherwise keep the screen's size for it.
+// Alt+Enter follows the window's real state. A fullscreen that the window manager made is
+// left through the window manager; SDL's own fullscreen is left through SDL, and without a
+// window manager to restore the old size, the window gets it again by name; a window that
+// was maximized, which SDL forgets in fullscreen, is maximized again.
 void SdlWindow::toggleFullscreen() {
-    if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) == 0) {
+    const Uint32 flags = SDL_GetWindowFlags(window_);
+    if ((flags & SDL_WINDOW_FULLSCREEN) != 0) {
+        SDL_SetWindowFullscreen(window_, 0);
+        if (wasMaximized_)
+            SDL_MaximizeWindow(window_);
+        else
+            SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+    } else if (isFullscreenForWindowManager(window_)) {
+        askWindowManagerToLeaveFullscreen(window_);
+    } else {
+        wasMaximized_ = (flags & SDL_WINDOW_MAXIMIZED) != 0;
         SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
         SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
-    } else {
-        SDL_SetWindowFullscreen(window_, 0);
-        SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
     }
 }

@@ -2,6 +2,8 @@
 // it shows 640 x 480 frames scaled by a whole factor into its own surface, without a GPU.
 #pragma once
 
+#include <string>
+
 struct SDL_Window;
 struct Frame;
 
@@ -12,9 +14,10 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
     ~SdlWindow() { close(); }
 
-    // Starts SDL's video and opens the window; false when no display can be opened, with
-    // SDL's reason in `reason`. Only SDL_VIDEODRIVER can choose a driver without a display.
-    bool open(const char* title, const char*& reason);
+    // Starts SDL's video and opens a window that can be drawn in; false, with the one line
+    // to report in `problem`, when there is no display, only a driver that shows no window,
+    // or a window that cannot be drawn in.
+    bool open(const char* title, std::string& problem);
     // Closes the window and SDL; nothing when it is not open.
     void close();
 
@@ -23,7 +26,11 @@ public:
     void toggleFullscreen();
 
 private:
+    bool start(const char* title, std::string& problem);
+    void fitFrameIntoUsableArea();
+
     SDL_Window* window_ = nullptr;
     int windowedWidth_ = 0;
     int windowedHeight_ = 0;
+    bool wasMaximized_ = false;
 };

@@ -7,21 +7,24 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "platform/font.h"
 #include "platform/window/frame.h"
 #include "platform/window/key_queue.h"
 #include "platform/window/key_translation.h"
+#include "platform/window/quit_signals.h"
 #include "platform/screen_transcript.h"
 #include "platform/window/sdl_window.h"
 
 namespace {
 
-// The window's close button and the interrupt key end the program with this code.
+// The window's close button and the interrupt key end the program with this code; SIGTERM
+// ends it with 143, as it does the text edition.
 constexpr int INTERRUPTED = 130;
 
-[[noreturn]] void fail(const char* what, const char* detail, const char* after = "") {
+[[noreturn]] void fail(const char* what, const char* detail = "", const char* after = "") {
     std::fprintf(stderr, "drobbletop-gfx: %s%s%s\n", what, detail, after);
     std::exit(1);
 }
@@ -73,8 +76,8 @@ struct WindowHost::State {
 
     void handle(SDL_Event& event) {
         switch (event.type) {
-        case SDL_QUIT:
-            end(INTERRUPTED);
+        case SDL_QUIT:  // SIGINT or SIGTERM
+            end(quitExitCode(INTERRUPTED));
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) end(INTERRUPTED);
             redrawPending = redrawPending || needsRedraw(event.window);
@@ -105,8 +108,8 @@ struct WindowHost::State {
 WindowHost::WindowHost() : state_(std::make_unique<State>()) {
     if (!loadFont(TEXT_FONT_PATH, CELL_HEIGHT, state_->font))
         fail("cannot read the text font ", TEXT_FONT_PATH, " (from the Debian package console-data)");
-    const char* reason = "";
-    if (!state_->window.open("Drobbletop", reason)) fail("no display to open a window on: ", reason);
+    std::string problem;
+    if (!state_->window.open("Drobbletop", problem)) fail(problem.c_str());
 }
 
 WindowHost::~WindowHost() = default;

@@ -31,6 +31,7 @@ press e
 expect_screen farewell-english --row 1 "Thank you for playing our game! See you later..." --row 2 "" --cursor 1 2
 press space
 expect_exit 0
+expect_no_window
 [ ! -s "$work/stderr" ] || fail "stderr not empty: $(cat "$work/stderr")"
 
 # German: any key but e; the farewell's ä is drawn by the font.
@@ -47,5 +48,6 @@ press E
 expect_screen farewell-german --row 1 "Danke, dass ihr unser Spiel gespielt habt! Bis später..."
 press Return
 expect_exit 0
+expect_no_window
 
 echo "gfx_menu: passed"

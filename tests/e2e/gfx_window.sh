@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # drobbletop-gfx's window under Xvfb: its default size, the frame scaled and centred after a
-# resize, Alt+Enter kept from the game, and the ways out that are not the farewell: the
-# close button and the interrupt (exit code 130), and no display at all (exit code 1).
+# resize, all of it shrunk in a window smaller than itself, the screen repainted after the
+# window lost the focus or was covered, Alt+Enter kept from the game, and the ways out that
+# are not the farewell: the close button and the interrupt (exit code 130), SIGTERM (143),
+# each with the window released, and no display at all (exit code 1).
 set -euo pipefail
 bin=$(cd "$1" && pwd)
 source "$(dirname "$0")/tools/gfx_session.bash"
@@ -25,13 +27,38 @@ for size in "1000 700" "1280 1024" "700 1000"; do
   expect_screen "prompt-${size/ /x}" "${PROMPT[@]}"
 done
 
+# Smaller than the frame, the window shows all of it shrunk, never a cut-out of its middle.
+xdotool windowsize "$window" 640 480
+expect_screen prompt-1x "${PROMPT[@]}"
+for size in "320 240" "600 400" "500 479"; do
+  xdotool windowsize "$window" $size
+  expect_screen "prompt-shrunk-${size/ /x}" --shrunk-from "$work/prompt-1x.xwd"
+done
+xdotool windowsize "$window" 1280 960
+expect_screen prompt-2x-again "${PROMPT[@]}"
+
+# Covered by another window and uncovered, the window is painted again; so it is after
+# another window had the focus.
+"$bin/x_window_request" "$window" cover
+expect_screen prompt-after-cover "${PROMPT[@]}"
+xlogo -geometry 1280x1024+0+0 2>/dev/null &
+logo_pid=$!
+logo=$(timeout 10 xdotool search --sync --name '^xlogo$' | head -n 1) || true
+[ -n "$logo" ] || fail "no xlogo window to take the focus"
+timeout 5 xdotool windowfocus --sync "$logo" || fail "could not focus xlogo"
+kill "$logo_pid"
+wait "$logo_pid" 2>/dev/null || true
+timeout 5 xdotool windowfocus --sync "$window" || fail "could not focus the window again"
+expect_screen prompt-after-focus "${PROMPT[@]}"
+
 # Alt+Enter belongs to the window: were it an Enter, the prompt would have chosen German.
 press alt+Return alt+Return e
 expect_screen menu-after-alt-enter "${ENGLISH_MENU[@]}"
 
 # The close button ends the program at once, with nothing on standard error.
-"$bin/x_close_request" "$window"
+"$bin/x_window_request" "$window" close
 expect_exit 130
+expect_no_window
 [ ! -s "$work/stderr" ] || fail "stderr after closing: $(cat "$work/stderr")"
 
 # So does the interrupt. Job control keeps SIGINT from being ignored in a background job.
@@ -41,6 +68,14 @@ set +m
 expect_screen prompt-before-interrupt "${PROMPT[@]}"
 kill -INT "$game_pid"
 expect_exit 130
+expect_no_window
+
+# SIGTERM ends it with 143, as it does the text edition.
+start_game
+expect_screen prompt-before-sigterm "${PROMPT[@]}"
+kill -TERM "$game_pid"
+expect_exit 143
+expect_no_window
 
 # Without a display: one line on standard error, exit code 1.
 code=0

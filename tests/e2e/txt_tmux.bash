@@ -50,6 +50,13 @@ txt_fail() {
 # txt_start COLUMNS ROWS [BEFORE]: starts the program in a pane of that size and waits until
 # it runs; BEFORE is shell code the wrapper runs first (e.g. a trap).
 txt_start() {
+    txt_launch "$@"
+    txt_program_pid
+}
+
+# txt_launch COLUMNS ROWS [BEFORE]: as txt_start, without waiting (for a program that may end
+# at once).
+txt_launch() {
     local columns=$1 rows=$2 before=${3:-}
     txt_new_server
     rm -f "$txt_dir"/rc "$txt_dir"/stderr "$txt_dir"/modes.*
@@ -63,7 +70,6 @@ read -r _
 EOF
     "${txt_tmux[@]}" new-session -d -x "$columns" -y "$rows" \
         env -u ESCDELAY LANG=C.UTF-8 LC_ALL=C.UTF-8 bash "$txt_dir/wrapper"
-    txt_program_pid
 }
 
 # txt_start_shell COLUMNS ROWS: an interactive bash with job control in a pane of that size,
@@ -79,7 +85,7 @@ txt_start_shell() {
 txt_child_program() {
     local stat pid comm state parent
     for stat in /proc/[0-9]*/stat; do
-        read -r pid comm state parent _ < "$stat" 2>/dev/null || continue
+        { read -r pid comm state parent _ < "$stat"; } 2>/dev/null || continue
         if [ "$parent" = "$1" ] && [ "$comm" = "(drobbletop-txt)" ]; then
             echo "$pid"
             return

@@ -2,14 +2,18 @@
 // of good and broken files written to a temporary folder.
 #include "platform/font.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
 
 #include <bit>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -200,6 +204,24 @@ TEST_F(FontFixture, RefusesMissingShortAndForeignFilesAndKeepsTheFontItHad) {
     EXPECT_FALSE(loadFont((folder / "missing.psf.gz").c_str(), 8, font));
     EXPECT_FALSE(loadFont(folder.c_str(), 8, font)) << "a folder is no font";
     EXPECT_EQ(font.rows, before.rows);
+}
+
+// A FIFO where the font should be would block the read for ever, waiting for a writer: only
+// a regular file is read. Bounded: should the read block, the test lets it go and fails.
+TEST_F(FontFixture, ReadsNoFifoInTheFontsPlace) {
+    const std::string path = (folder / "font.psf").string();
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    auto loading = std::async(std::launch::async, [&] {
+        Font font;
+        return loadFont(path.c_str(), 8, font);
+    });
+    const bool finished = loading.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    if (!finished) {
+        const int writer = open(path.c_str(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0) close(writer);
+    }
+    ASSERT_TRUE(finished) << "loadFont blocked on a FIFO";
+    EXPECT_FALSE(loading.get());
 }
 
 }  // namespace

@@ -81,4 +81,44 @@ TEST(Keys, CtrlWithALetterGivesItsControlCodeInEitherCase) {
     }
 }
 
+// The enhanced keyboard's codes of the keys without a character held with Shift, Ctrl or Alt,
+// from its table; Shift with a cursor or editing key gives the plain key's code.
+TEST(Keys, ModifiedKeysWithoutACharacterHaveTheEnhancedKeyboardsCodes) {
+    struct Case {
+        SpecialKey key;
+        std::uint8_t shift, control, alt;
+    };
+    const Case cases[] = {
+        {SpecialKey::F1, 0x54, 0x5E, 0x68},     {SpecialKey::F2, 0x55, 0x5F, 0x69},
+        {SpecialKey::F3, 0x56, 0x60, 0x6A},     {SpecialKey::F4, 0x57, 0x61, 0x6B},
+        {SpecialKey::F5, 0x58, 0x62, 0x6C},     {SpecialKey::F6, 0x59, 0x63, 0x6D},
+        {SpecialKey::F7, 0x5A, 0x64, 0x6E},     {SpecialKey::F8, 0x5B, 0x65, 0x6F},
+        {SpecialKey::F9, 0x5C, 0x66, 0x70},     {SpecialKey::F10, 0x5D, 0x67, 0x71},
+        {SpecialKey::F11, 0x87, 0x89, 0x8B},    {SpecialKey::F12, 0x88, 0x8A, 0x8C},
+        {SpecialKey::Insert, 0x52, 0x92, 0xA2}, {SpecialKey::Delete, 0x53, 0x93, 0xA3},
+        {SpecialKey::Home, 0x47, 0x77, 0x97},   {SpecialKey::End, 0x4F, 0x75, 0x9F},
+        {SpecialKey::PageUp, 0x49, 0x84, 0x99}, {SpecialKey::PageDown, 0x51, 0x76, 0xA1},
+        {SpecialKey::Up, 0x48, 0x8D, 0x98},     {SpecialKey::Down, 0x50, 0x91, 0xA0},
+        {SpecialKey::Left, 0x4B, 0x73, 0x9B},   {SpecialKey::Right, 0x4D, 0x74, 0x9D},
+    };
+    static_assert(std::size(cases) == static_cast<std::size_t>(SpecialKey::Right) + 1, "every key");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.key));
+        EXPECT_EQ(int{scanCode(c.key, {})}, int{scanCode(c.key)});
+        EXPECT_EQ(int{scanCode(c.key, {.shift = true})}, int{c.shift});
+        EXPECT_EQ(int{scanCode(c.key, {.control = true})}, int{c.control});
+        EXPECT_EQ(int{scanCode(c.key, {.alt = true})}, int{c.alt});
+        // Held together, Alt counts before Ctrl and Ctrl before Shift.
+        EXPECT_EQ(int{scanCode(c.key, {.shift = true, .control = true})}, int{c.control});
+        EXPECT_EQ(int{scanCode(c.key, {.shift = true, .control = true, .alt = true})}, int{c.alt});
+    }
+}
+
+TEST(Keys, OnlyShiftTabHasAScanCodeOfItsOwn) {
+    EXPECT_EQ(tabScanCode({.shift = true}), std::optional<std::uint8_t>(0x0F));
+    EXPECT_EQ(tabScanCode({}), std::nullopt);
+    EXPECT_EQ(tabScanCode({.control = true}), std::nullopt);
+    EXPECT_EQ(tabScanCode({.shift = true, .alt = true}), std::nullopt);
+}
+
 }  // namespace

@@ -1,24 +1,27 @@
-// Unit tests of the terminal's keys: ncurses' key codes and characters as PC keys, and what
-// an Escape followed at once by more input stands for.
+// Unit tests of the terminal's keys: ncurses' key codes, the characters put together from
+// their UTF-8 bytes, and the escape sequences, as PC keys; and what is no key at all (broken
+// UTF-8, mouse reports, strings), which must never become one.
 
 #include <curses.h>
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/keys.h"
 #include "platform/terminal/terminal_keys.h"
+#include "platform/terminal/terminal_sequences.h"
 
 namespace {
 
 TerminalInput keyCode(int code) { return {true, static_cast<std::uint32_t>(code)}; }
-TerminalInput character(char32_t ch) { return {false, static_cast<std::uint32_t>(ch)}; }
+TerminalInput byte(unsigned char b) { return {false, b}; }
 
-std::vector<TerminalInput> characters(std::u32string_view text) {
+std::vector<TerminalInput> bytes(std::string_view text) {
     std::vector<TerminalInput> inputs;
-    for (char32_t ch : text) inputs.push_back(character(ch));
+    for (char ch : text) inputs.push_back(byte(static_cast<unsigned char>(ch)));
     return inputs;
 }
 
@@ -31,6 +34,41 @@ void expectKey(std::optional<KeyPress> actual, std::optional<KeyPress> expected)
     EXPECT_EQ(actual->code, expected->code);
     EXPECT_EQ(actual->extended, expected->extended);
 }
+
+// One input with nothing after it.
+std::optional<KeyPress> decodeAlone(TerminalInput input) {
+    return decodeInput(input, [] { return std::optional<TerminalInput>(); }).key;
+}
+
+// The keys that the host makes of what the terminal sent, chunk by chunk: within a chunk
+// every input is already there when the decoding looks for it; between two chunks nothing
+// is (the terminal sent them apart). Keys are written as "a", "^13" for a control code and
+// "<73>" for a scan code, one after the other.
+std::string keysOf(const std::vector<std::vector<TerminalInput>>& chunks) {
+    std::string keys;
+    for (const std::vector<TerminalInput>& chunk : chunks) {
+        std::size_t at = 0;
+        ReadFollowing read = [&]() -> std::optional<TerminalInput> {
+            if (at == chunk.size()) return std::nullopt;
+            return chunk[at++];
+        };
+        std::optional<TerminalInput> leftOver;
+        while (leftOver || at < chunk.size()) {
+            TerminalInput first = leftOver ? *leftOver : chunk[at++];
+            InputOutcome outcome = decodeInput(first, read);
+            leftOver = outcome.leftOver;
+            if (!outcome.key) continue;
+            char text[8];
+            const int code = outcome.key->code;
+            if (outcome.key->extended) std::snprintf(text, sizeof text, "<%02X>", code);
+            else if (code < 0x20 || code >= 0x7F) std::snprintf(text, sizeof text, "^%d", code);
+            else std::snprintf(text, sizeof text, "%c", code);
+            keys += text;
+        }
+    }
+    return keys;
+}
+std::string keysOf(std::string_view sent) { return keysOf({bytes(sent)}); }
 
 TEST(TerminalKeys, KeysWithoutACharacterGiveTheirScanCodes) {
     struct Case {
@@ -55,7 +93,7 @@ TEST(TerminalKeys, KeysWithoutACharacterGiveTheirScanCodes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keyCode);
-        expectKey(decodeKey(keyCode(c.keyCode)), extended(c.key));
+        expectKey(decodeAlone(keyCode(c.keyCode)), extended(c.key));
     }
 }
 
@@ -65,113 +103,169 @@ TEST(TerminalKeys, EnterBackspaceTabEscapeAndControlLettersGiveThePcCodes) {
         std::uint8_t code;
     };
     const Case cases[] = {
-        {keyCode(KEY_ENTER), 13},     {character('\r'), 13}, {character('\n'), 13},
-        {keyCode(KEY_BACKSPACE), 8},  {character(0x7F), 8},  {character(8), 8},
-        {character('\t'), 9},         {character(27), 27},
-        {character(1), 1},            {character(3), 3},     {character(26), 26},
+        {keyCode(KEY_ENTER), 13},     {byte('\r'), 13}, {byte('\n'), 13},
+        {keyCode(KEY_BACKSPACE), 8},  {byte(0x7F), 8},  {byte(8), 8},
+        {byte('\t'), 9},              {byte(27), 27},
+        {byte(1), 1},                 {byte(3), 3},     {byte(26), 26},
+        // Ctrl+Q, Ctrl+S and Ctrl+\, which the terminal no longer keeps for itself.
+        {byte(17), 17},               {byte(19), 19},   {byte(28), 28},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.input.value);
-        expectKey(decodeKey(c.input), plain(c.code));
+        expectKey(decodeAlone(c.input), plain(c.code));
     }
 }
 
-TEST(TerminalKeys, CharactersArriveAsCodePage850Bytes) {
+TEST(TerminalKeys, CharactersArriveFromTheirUtf8BytesAsCodePage850Bytes) {
+    EXPECT_EQ(keysOf("az7 ~"), "az7 ~");
+    EXPECT_EQ(keysOf("\xC3\xA4\xC3\x96\xC3\xBC\xC3\x9F\xC3\xA9\xC2\xA3\xC2\xB4\xC3\x97\xC2\xA0"),
+              "^132^153^129^225^130^156^239^158^255");  // ä Ö ü ß é £ ´ × and the no-break space
+    // Characters code page 850 lacks (€, ☺, ą, U+0085, 😀) give no key, and nothing else is lost.
+    EXPECT_EQ(keysOf("a\xE2\x82\xAC" "b\xE2\x98\xBA" "c\xC4\x85" "d\xC2\x85" "e\xF0\x9F\x98\x80" "f"), "abcdef");
+}
+
+// A byte that is no part of a character gives no key, and the key after it arrives: lone lead
+// bytes, stray continuation bytes, overlong forms, surrogates, beyond U+10FFFF, 0xFE and 0xFF.
+TEST(TerminalKeys, BrokenUtf8GivesNoKeyAndTheNextKeyArrives) {
     struct Case {
-        char32_t character;
-        std::uint8_t byte;
+        const char* what;
+        std::string_view sent;
     };
     const Case cases[] = {
-        {U'a', 'a'},   {U'Z', 'Z'},   {U'7', '7'},   {U' ', ' '},   {U'~', '~'},
-        {U'ä', 0x84},  {U'Ö', 0x99},  {U'ü', 0x81},  {U'ß', 0xE1},  {U'é', 0x82},
-        {U'£', 0x9C},  {U'´', 0xEF},  {U'×', 0x9E},  {U'\u00A0', 0xFF},
+        {"lone two-byte lead", "\xC3"},        {"lone three-byte lead (Latin-1 ä)", "\xE4"},
+        {"lone four-byte lead", "\xF0"},       {"stray continuation", "\x80"},
+        {"stray continuations", "\xBF\xBF"},   {"overlong two bytes", "\xC0\xAF"},
+        {"overlong three bytes", "\xE0\x80\xAF"}, {"overlong four bytes", "\xF0\x82\x82\xAC"},
+        {"surrogate", "\xED\xA0\x80"},         {"beyond U+10FFFF", "\xF4\x90\x80\x80"},
+        {"0xFE", "\xFE"},                       {"0xFF", "\xFF"},
+        {"three-byte form cut short", "\xE2\x82"}, {"four-byte form cut short", "\xF0\x9F\x98"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(static_cast<std::uint32_t>(c.character));
-        expectKey(decodeKey(character(c.character)), plain(c.byte));
+        SCOPED_TRACE(c.what);
+        const std::string sent(c.sent);
+        EXPECT_EQ(keysOf(sent + "e"), "e") << "sent together";
+        EXPECT_EQ(keysOf({bytes(sent), bytes("e")}), "e") << "sent apart";
+        EXPECT_EQ(keysOf(sent + "\r"), "^13") << "Enter after it";
+        EXPECT_EQ(keysOf(sent + "\xC3\xA4"), "^132") << "a character after it";
+        EXPECT_EQ(keysOf(sent + "\x1b[A"), "<48>") << "a key sequence after it";
     }
 }
 
 TEST(TerminalKeys, WhatThePcHadNoKeyForIsNotDelivered) {
     const TerminalInput inputs[] = {
-        keyCode(KEY_MOUSE), keyCode(KEY_RESIZE), keyCode(KEY_F(13)), keyCode(KEY_BTAB),
-        keyCode(KEY_MAX + 7),  // an extended key ncurses numbered itself (Ctrl+arrow and the like)
-        character(0),          // Ctrl+Space would read as the start of a key without a character
-        character(U'€'), character(U'☺'), character(U'ą'), character(0x85), character(0x1F600),
+        keyCode(KEY_MOUSE), keyCode(KEY_RESIZE), keyCode(KEY_F(13)),
+        keyCode(KEY_MAX + 7),  // an extended key ncurses numbered itself
+        byte(0),               // Ctrl+Space would read as the start of a key without a character
     };
     for (TerminalInput input : inputs) {
         SCOPED_TRACE(input.value);
-        expectKey(decodeKey(input), std::nullopt);
+        expectKey(decodeAlone(input), std::nullopt);
     }
 }
 
-// What the terminal had sent right after an Escape, handed out one input per read.
-struct Following {
-    std::vector<TerminalInput> inputs;
-    std::size_t read = 0;
-    ReadFollowing reader() {
-        return [this]() -> std::optional<TerminalInput> {
-            if (read == inputs.size()) return std::nullopt;
-            return inputs[read++];
-        };
-    }
-};
+TEST(TerminalKeys, BackTabIsShiftTab) { expectKey(decodeAlone(keyCode(KEY_BTAB)), KeyPress{0x0F, true}); }
 
 TEST(TerminalEscape, AnEscapeIsAKeyOfItsOwnUnlessALetterOrDigitFollowsAtOnce) {
     struct Case {
         const char* what;
-        std::vector<TerminalInput> following;
-        std::optional<KeyPress> key;
-        std::optional<TerminalInput> leftOver;
+        std::vector<std::vector<TerminalInput>> sent;
+        std::string keys;
     };
-    const KeyPress escape = plain(27);
     const Case cases[] = {
-        {"nothing", {}, escape, std::nullopt},
-        {"Alt+x", {character('x')}, KeyPress{0x2D, true}, std::nullopt},
-        {"Alt+Shift+x", {character('X')}, KeyPress{0x2D, true}, std::nullopt},
-        {"Alt+q", {character('q')}, KeyPress{0x10, true}, std::nullopt},
-        {"Alt+m", {character('m')}, KeyPress{0x32, true}, std::nullopt},
-        {"Alt+1", {character('1')}, KeyPress{0x78, true}, std::nullopt},
-        {"Alt+Shift+o", {character('O')}, KeyPress{0x18, true}, std::nullopt},
-        {"Escape twice", {character(27)}, escape, character(27)},
-        {"Escape, Up", {keyCode(KEY_UP)}, escape, keyCode(KEY_UP)},
-        {"Escape, resize", {keyCode(KEY_RESIZE)}, escape, keyCode(KEY_RESIZE)},
-        {"Escape, ä", {character(U'ä')}, escape, character(U'ä')},
-        {"Escape, minus", characters(U"-x"), escape, character('-')},
-        {"Escape, Enter", {character('\r')}, escape, character('\r')},
+        {"Escape", {bytes("\x1b")}, "^27"},
+        {"Escape, then a key", {bytes("\x1b"), bytes("x")}, "^27x"},
+        {"Alt+x", {bytes("\x1bx")}, "<2D>"},
+        {"Alt+Shift+x", {bytes("\x1bX")}, "<2D>"},
+        {"Alt+q", {bytes("\x1bq")}, "<10>"},
+        {"Alt+m", {bytes("\x1bm")}, "<32>"},
+        {"Alt+1", {bytes("\x1b" "1")}, "<78>"},
+        {"Alt+Shift+o", {bytes("\x1bO")}, "<18>"},
+        {"Alt+Shift+p", {bytes("\x1bP")}, "<19>"},
+        {"Alt+Shift+x", {bytes("\x1bX"), bytes("a")}, "<2D>a"},
+        {"Escape twice", {bytes("\x1b\x1b")}, "^27^27"},
+        {"Escape, Up", {{byte(27), keyCode(KEY_UP)}}, "^27<48>"},
+        {"Escape, ä", {bytes("\x1b\xC3\xA4")}, "^27^132"},
+        {"Escape, minus", {bytes("\x1b-x")}, "^27-x"},
+        {"Escape, Enter", {bytes("\x1b\r")}, "^27^13"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(keysOf(c.sent), c.keys) << c.what;
+}
+
+// The sequences of the xterm kind that ncurses did not know for this terminal type: the key
+// and its Shift, Ctrl and Alt (Shift with a cursor or editing key is the plain key).
+TEST(TerminalEscape, KeySequencesGiveTheirKeysWithTheirModifiers) {
+    struct Case {
+        std::string_view sent;
+        std::string keys;
+    };
+    const Case cases[] = {
+        {"\x1b[A", "<48>"},      {"\x1b[1;2A", "<48>"},   {"\x1b[1;5A", "<8D>"},  {"\x1b[1;3B", "<A0>"},
+        {"\x1b[1;5D", "<73>"},   {"\x1b[1;6C", "<74>"},   {"\x1b[1;7C", "<9D>"},  {"\x1b[H", "<47>"},
+        {"\x1b[1;5H", "<77>"},   {"\x1b[1;3F", "<9F>"},   {"\x1bOH", "<47>"},     {"\x1bOD", "<4B>"},
+        {"\x1b[2~", "<52>"},     {"\x1b[2;5~", "<92>"},   {"\x1b[3;3~", "<A3>"},  {"\x1b[5;5~", "<84>"},
+        {"\x1b[6;3~", "<A1>"},   {"\x1b[1~", "<47>"},     {"\x1b[4~", "<4F>"},    {"\x1b[8;5~", "<75>"},
+        {"\x1bOP", "<3B>"},      {"\x1b[1;2P", "<54>"},   {"\x1b[1;5P", "<5E>"},  {"\x1b[1;3Q", "<69>"},
+        {"\x1bO5P", "<5E>"},     {"\x1b[15;2~", "<58>"},  {"\x1b[17;5~", "<63>"}, {"\x1b[21;3~", "<71>"},
+        {"\x1b[23~", "<85>"},    {"\x1b[23;2~", "<87>"},  {"\x1b[24;5~", "<8A>"}, {"\x1b[24;3~", "<8C>"},
+        {"\x1b[11~", "<3B>"},    {"\x1b[Z", "<0F>"},      {"\x1b[1;9A", "<98>"},  // Meta counts as Alt
+        {"\x1bOq", "1"},          {"\x1bOp", "0"},          {"\x1bOM", "^13"},     {"\x1bOk", "+"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Following following{c.following};
-        EscapeOutcome outcome = decodeAfterEscape(following.reader());
-        expectKey(outcome.key, c.key);
-        EXPECT_EQ(outcome.leftOver, c.leftOver);
-        EXPECT_EQ(following.read, c.following.empty() ? 0u : 1u) << "reads only the input after the Escape";
+        const std::string sent(c.sent);
+        EXPECT_EQ(keysOf(sent + "a"), c.keys + "a") << sent.substr(1);
     }
 }
 
-TEST(TerminalEscape, EscapeSequencesNcursesDidNotKnowAreDroppedWholeAndNoFurther) {
+// Mouse reports, replies and strings are no keys: they are dropped whole, and nothing after
+// them is lost; the digits inside them never become moves.
+TEST(TerminalEscape, MouseReportsRepliesAndStringsAreDroppedWhole) {
     struct Case {
         const char* what;
-        std::vector<TerminalInput> following;
-        std::size_t sequenceLength;  // after the Escape; the inputs beyond it must stay unread
+        std::string_view sent;
     };
     const Case cases[] = {
-        {"Ctrl+F1 as CSI 1;5P", characters(U"[1;5Pa"), 5},
-        {"Shift+Tab as CSI Z", characters(U"[Zb"), 2},
-        {"CSI with intermediate byte", characters(U"[2 qc"), 4},
-        {"SS3 key", characters(U"Oxd"), 2},
-        {"CSI cut short", characters(U"[1;"), 3},
-        {"CSI alone", characters(U"["), 1},
+        {"SGR mouse press", "\x1b[<0;10;10M"},    {"SGR mouse release", "\x1b[<0;10;10m"},
+        {"X10 mouse report", "\x1b[M 11"},        {"X10 mouse report with Escape", "\x1b[M\x1b" "55"},
+        {"urxvt mouse report", "\x1b[32;10;10M"}, {"device attributes reply", "\x1b[?1;2c"},
+        {"cursor position reply", "\x1b[12;40R"},  // names no key (F3 has no row and column)
+        {"unknown numbered key", "\x1b[99~"},      {"intermediate byte", "\x1b[2 q"},
+        {"OSC ended by BEL", "\x1b]0;123\x07"},    {"OSC ended by ST", "\x1b]2;45\x1b\\"},
+        {"OSC with UTF-8", "\x1b]2;\xC3\xA4" "7\x07"}, {"DCS", "\x1bP1$r3\x1b\\"},
+        {"APC", "\x1b_56\x1b\\"},                {"PM", "\x1b^78\x1b\\"},
+        {"SOS", "\x1bX90\x1b\\"},                {"unknown SS3", "\x1bOz"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Following following{c.following};
-        EscapeOutcome outcome = decodeAfterEscape(following.reader());
-        EXPECT_FALSE(outcome.key.has_value());
-        EXPECT_FALSE(outcome.leftOver.has_value());
-        EXPECT_EQ(following.read, c.sequenceLength);
+        const std::string sent(c.sent);
+        EXPECT_EQ(keysOf(sent + "a"), "a") << c.what;
     }
+}
+
+TEST(TerminalEscape, SequencesCutShortAreDroppedAsFarAsTheyCame) {
+    struct Case {
+        const char* what;
+        std::vector<std::vector<TerminalInput>> sent;
+        std::string keys;
+    };
+    const Case cases[] = {
+        {"CSI cut short", {bytes("\x1b[1;"), bytes("a")}, "a"},
+        {"CSI alone", {bytes("\x1b["), bytes("a")}, "a"},
+        {"OSC cut short", {bytes("\x1b]0;12"), bytes("a")}, "a"},
+        {"CSI broken off by a control character", {bytes("\x1b[1\r")}, "^13"},
+        {"CSI broken off by an Escape", {bytes("\x1b[1\x1bx")}, "<2D>"},
+        {"CSI broken off by a key code", {{byte(27), byte('['), keyCode(KEY_UP)}}, "<48>"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(keysOf(c.sent), c.keys) << c.what;
+}
+
+// The session lets a terminfo key string through to the decoding only when it names a key.
+TEST(TerminalEscape, WholeSequencesNameTheirKeys) {
+    expectKey(keyOfSequence("\x1b[1;5D"), KeyPress{0x73, true});
+    expectKey(keyOfSequence("\x1b[17;2~"), KeyPress{0x59, true});
+    expectKey(keyOfSequence("\x1bO2P"), KeyPress{0x54, true});
+    expectKey(keyOfSequence("\x1b[25~"), std::nullopt);     // rxvt's Shift+F3: no number of ours
+    expectKey(keyOfSequence("\x1b[1;5Dx"), std::nullopt);   // more than one key
+    expectKey(keyOfSequence("\x1b[<"), std::nullopt);
+    expectKey(keyOfSequence("[1;5D"), std::nullopt);
 }
 
 }  // namespace

@@ -125,15 +125,28 @@ TEST(GraphicsFrame, IsTheGraphicsScreenPixelForPixel) {
 TEST(Placement, LargestWholeScaleThatFitsCentred) {
     struct Case { int width, height; Placement expected; };
     const Case cases[] = {
-        {640, 480, {1, 0, 0}},
-        {1280, 960, {2, 0, 0}},
-        {1280, 1024, {2, 0, 32}},     // fullscreen on a 5:4 screen: bands above and below
-        {1000, 700, {1, 180, 110}},
-        {1279, 959, {1, 319, 239}},   // one pixel short of 2x stays at 1x
-        {1920, 1080, {2, 320, 60}},
-        {2560, 1440, {3, 320, 0}},
-        {3000, 1000, {2, 860, 20}},   // the height limits
-        {600, 400, {1, -20, -40}},    // smaller than the frame: its middle shows
+        {640, 480, {0, 0, 640, 480}},
+        {1280, 960, {0, 0, 1280, 960}},
+        {1280, 1024, {0, 32, 1280, 960}},     // fullscreen on a 5:4 screen: bands above and below
+        {1000, 700, {180, 110, 640, 480}},
+        {1279, 959, {319, 239, 640, 480}},    // one pixel short of 2x stays at 1x
+        {1920, 1080, {320, 60, 1280, 960}},
+        {2560, 1440, {320, 0, 1920, 1440}},
+        {3000, 1000, {860, 20, 1280, 960}},   // the height limits
+    };
+    for (const Case& c : cases) EXPECT_EQ(placeFrame(c.width, c.height), c.expected) << c.width << "x" << c.height;
+}
+
+// A window smaller than the frame in either direction shows the whole frame, shrunk to the
+// largest size of its shape that fits, centred; never a cut-out of it.
+TEST(Placement, SmallerWindowShowsTheWholeFrameShrunk) {
+    struct Case { int width, height; Placement expected; };
+    const Case cases[] = {
+        {320, 240, {0, 0, 320, 240}},
+        {600, 400, {33, 0, 533, 400}},   // the height limits
+        {639, 1000, {0, 260, 639, 479}}, // the width limits, though the height is ample
+        {1000, 479, {181, 0, 638, 479}},
+        {1, 1, {0, 0, 1, 1}},
     };
     for (const Case& c : cases) EXPECT_EQ(placeFrame(c.width, c.height), c.expected) << c.width << "x" << c.height;
 }
@@ -176,7 +189,7 @@ TEST(Blit, EachFramePixelBecomesAScaleByScaleBlockAndTheRestIsBlack) {
     WindowPixels window(1300, 1000);  // scale 2, frame at (10, 20)
     auto frame = markedFrame();
     const Placement placement = placeFrame(window.width, window.height);
-    ASSERT_EQ(placement, (Placement{2, 10, 20}));
+    ASSERT_EQ(placement, (Placement{10, 20, 1280, 960}));
     blitFrame(*frame, PALETTE, placement, window.rows());
 
     struct Block { int frameX, frameY; std::uint32_t value; };
@@ -196,15 +209,36 @@ TEST(Blit, EachFramePixelBecomesAScaleByScaleBlockAndTheRestIsBlack) {
     EXPECT_EQ(window.memory[1300], 0xDEADBEEF);
 }
 
-TEST(Blit, ShowsTheMiddleOfTheFrameInAWindowSmallerThanIt) {
-    WindowPixels window(600, 400);
+// At half size every other frame pixel shows: the four corners land on the window's corners.
+TEST(Blit, ShowsTheWholeFrameInAWindowSmallerThanIt) {
+    WindowPixels window(320, 240);
     auto frame = markedFrame();
-    frame->pixels[40 * 640 + 20] = 6;   // lands on the window's top left
-    frame->pixels[439 * 640 + 619] = 7; // and on its bottom right
+    frame->pixels[638] = 2;
+    frame->pixels[478 * 640] = 3;
+    frame->pixels[478 * 640 + 638] = 4;
     blitFrame(*frame, PALETTE, placeFrame(window.width, window.height), window.rows());
-    EXPECT_EQ(window.at(0, 0), PALETTE[6]);
-    EXPECT_EQ(window.at(599, 399), PALETTE[7]);
-    EXPECT_EQ(window.at(300, 200), PALETTE[5]);
+    EXPECT_EQ(window.at(0, 0), PALETTE[1]);
+    EXPECT_EQ(window.at(319, 0), PALETTE[2]);
+    EXPECT_EQ(window.at(0, 239), PALETTE[3]);
+    EXPECT_EQ(window.at(319, 239), PALETTE[4]);
+    EXPECT_EQ(window.at(160, 120), PALETTE[5]);
+    EXPECT_EQ(window.at(1, 1), PALETTE[0]);
+    EXPECT_EQ(window.memory[320], 0xDEADBEEF);
+}
+
+// Shrunk to a size that is no fraction of the frame's, the frame still fills its place from
+// edge to edge, with black bands beside it.
+TEST(Blit, ShrunkFrameReachesItsEdgesWithBandsBeside) {
+    WindowPixels window(600, 400);  // the frame at 533 x 400, from x = 33
+    auto frame = std::make_unique<Frame>();
+    frame->pixels.fill(9);
+    blitFrame(*frame, PALETTE, placeFrame(window.width, window.height), window.rows());
+    for (int y : {0, 200, 399}) {
+        EXPECT_EQ(window.at(32, y), PALETTE[0]) << y;
+        EXPECT_EQ(window.at(33, y), PALETTE[9]) << y;
+        EXPECT_EQ(window.at(565, y), PALETTE[9]) << y;
+        EXPECT_EQ(window.at(566, y), PALETTE[0]) << y;
+    }
 }
 
 // --- keys ---
@@ -265,7 +299,7 @@ TEST(KeyTranslation, ControlKeysAndKeysWithoutACharacterComeFromTheKeyDown) {
         {"keypad Enter", keyDown(SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER), "", {character(13)}},
         {"Backspace", keyDown(SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE), "", {character(8)}},
         {"Tab", keyDown(SDL_SCANCODE_TAB, SDLK_TAB), "\t", {character(9)}},
-        {"Shift+Tab", keyDown(SDL_SCANCODE_TAB, SDLK_TAB, KMOD_LSHIFT), "", {character(9)}},
+        {"Shift+Tab", keyDown(SDL_SCANCODE_TAB, SDLK_TAB, KMOD_LSHIFT), "", {extended(0x0F)}},
         {"Escape", keyDown(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE), "", {character(27)}},
         {"F1", keyDown(SDL_SCANCODE_F1, SDLK_F1), "", {extended(0x3B)}},
         {"F10", keyDown(SDL_SCANCODE_F10, SDLK_F10), "", {extended(0x44)}},
@@ -306,7 +340,7 @@ TEST(KeyTranslation, CtrlAndAltCombinationsGiveOneKey) {
         {"right Alt that typed the key's own letter is Alt", keyDown(SDL_SCANCODE_A, SDLK_a, KMOD_RALT), "a",
          {extended(0x1E)}},
         {"right Alt that typed nothing is Alt", keyDown(SDL_SCANCODE_X, SDLK_x, KMOD_RALT), "", {extended(0x2D)}},
-        {"Alt+F1 stays F1", keyDown(SDL_SCANCODE_F1, SDLK_F1, KMOD_LALT), "", {extended(0x3B)}},
+        {"Alt+F1", keyDown(SDL_SCANCODE_F1, SDLK_F1, KMOD_LALT), "", {extended(0x68)}},
     };
     for (const KeyCase& c : cases) expectKeys(c);
 }

@@ -4,11 +4,15 @@
 //
 //   gfx_screen_check SHOT.xwd [--png OUT.png] [--show] [--cursor COLUMN ROW]
 //                    [--row N TEXT]... [--starts N TEXT]...
+//   gfx_screen_check SHOT.xwd --shrunk-from FULL.xwd
 //
 // --row N TEXT: row N (1-25) shows TEXT and blanks after it; --starts N TEXT: row N begins
 // with TEXT. Texts are UTF-8, light gray on black. --cursor: the underline cursor (the
 // cell's two lowest pixel rows in its ink) stands in that cell and nowhere else on the
 // checked rows. --show prints every row as it reads it, the cursor as '_' over its glyph.
+// --shrunk-from: SHOT, a window smaller than the frame, shows all of FULL (a screenshot of
+// the window at 640 x 480), shrunk to the largest size of its shape that fits, centred, with
+// each pixel taken from the nearest frame pixel at or before it, and black around it.
 // Exit code 0 when everything matches, 1 when something does not, 2 on a bad call.
 #include <algorithm>
 #include <cstdio>
@@ -128,6 +132,30 @@ bool checkFrame(const View& view) {
     return true;
 }
 
+bool checkShrunk(const Image& shot, const Image& full) {
+    if (full.width != FRAME_W || full.height != FRAME_H) {
+        std::printf("the full screenshot is %d x %d, not the frame's size\n", full.width, full.height);
+        return false;
+    }
+    int width = shot.width, height = shot.width * FRAME_H / FRAME_W;
+    if (height > shot.height) {
+        height = shot.height;
+        width = shot.height * FRAME_W / FRAME_H;
+    }
+    const int left = (shot.width - width) / 2, top = (shot.height - height) / 2;
+    for (int y = 0; y < shot.height; ++y)
+        for (int x = 0; x < shot.width; ++x) {
+            const bool inFrame = x >= left && x < left + width && y >= top && y < top + height;
+            const Rgb& want = inFrame ? full.at((x - left) * FRAME_W / width, (y - top) * FRAME_H / height) : PAPER;
+            if (!(shot.at(x, y) == want)) {
+                std::printf("pixel (%d, %d) of the %d x %d window is not the shrunk frame's\n", x, y, shot.width,
+                            shot.height);
+                return false;
+            }
+        }
+    return true;
+}
+
 int refuse(int code, const std::string& why) {
     std::fprintf(stderr, "%s\n", why.c_str());
     return code;
@@ -141,7 +169,8 @@ bool writeShot(const Image& image, const char* path) {
 
 int usage() {
     std::fputs("usage: gfx_screen_check SHOT.xwd [--png OUT.png] [--show] [--cursor COLUMN ROW]\n"
-               "                        [--row N TEXT]... [--starts N TEXT]...\n",
+               "                        [--row N TEXT]... [--starts N TEXT]...\n"
+               "       gfx_screen_check SHOT.xwd --shrunk-from FULL.xwd\n",
                stderr);
     return 2;
 }
@@ -151,6 +180,7 @@ int usage() {
 int main(int argc, char** argv) {
     if (argc < 2) return usage();
     const char* png = nullptr;
+    const char* shrunkFrom = nullptr;
     bool show = false;
     Cursor cursor;
     std::vector<RowCheck> checks;
@@ -158,6 +188,8 @@ int main(int argc, char** argv) {
         const std::string option = argv[i];
         if (option == "--png" && i + 1 < argc) {
             png = argv[++i];
+        } else if (option == "--shrunk-from" && i + 1 < argc) {
+            shrunkFrom = argv[++i];
         } else if (option == "--show") {
             show = true;
         } else if (option == "--cursor" && i + 2 < argc) {
@@ -179,6 +211,11 @@ int main(int argc, char** argv) {
     Font font;
     if (!loadFont(TEXT_FONT_PATH, CELL_H, font)) return refuse(2, std::string("cannot read ") + TEXT_FONT_PATH);
     if (png != nullptr && !writeShot(image, png)) return 2;
+    if (shrunkFrom != nullptr) {
+        Image full;
+        if (!readXwd(shrunkFrom, full, error)) return refuse(2, error);
+        return checkShrunk(image, full) ? 0 : 1;
+    }
     const int scale = std::min(image.width / FRAME_W, image.height / FRAME_H);
     if (scale < 1) return refuse(1, "the screenshot is smaller than the frame");
     const View view{image, scale, (image.width - FRAME_W * scale) / 2, (image.height - FRAME_H * scale) / 2};

@@ -5,12 +5,20 @@
 work=$(mktemp -d)
 failures="$bin/../e2e-screenshots"
 xvfb_pid=""
+wm_pid=""
 game_pid=""
 window=""
 
+stop_xvfb() {
+  if [ -n "$wm_pid" ]; then kill "$wm_pid" 2>/dev/null || true; wait "$wm_pid" 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+  wm_pid=""
+  xvfb_pid=""
+}
+
 cleanup() {
   if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; then kill -KILL "$game_pid" 2>/dev/null || true; fi
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+  stop_xvfb
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -20,9 +28,15 @@ fail() {
   exit 1
 }
 
-# A 1280 x 1024 screen on a display number that the server picks free itself.
+# A screen (1280 x 1024 of 24 bits unless SCREEN says otherwise) on a display number that
+# the server picks free itself; further arguments go to Xvfb. A server already running is
+# stopped first.
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  local screen=${1:-1280x1024x24}
+  shift || true
+  stop_xvfb
+  : >"$work/display"
+  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp "$@" 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   for _ in $(seq 100); do
     [ -s "$work/display" ] && break
@@ -33,11 +47,31 @@ start_xvfb() {
   export DISPLAY=":$(head -n 1 "$work/display")"
 }
 
-# Starts the game, waits for its window and gives it the keyboard.
+# Openbox on the running server, with its own settings' folder; waits until it manages
+# the screen.
+start_window_manager() {
+  mkdir -p "$work/home"
+  HOME="$work/home" openbox --sm-disable >"$work/wm.log" 2>&1 &
+  wm_pid=$!
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.1
+  done
+  fail "the window manager did not start: $(cat "$work/wm.log")"
+}
+
+# Starts the game (with the environment settings given, VAR=VALUE), waits for its window
+# and gives it the keyboard.
 start_game() {
-  "$bin/drobbletop-gfx" 2>"$work/stderr" &
+  env "$@" "$bin/drobbletop-gfx" 2>"$work/stderr" &
   game_pid=$!
-  window=$(timeout 10 xdotool search --sync --name '^Drobbletop$' | head -n 1) || true
+  watch_game
+}
+
+# Waits for the window of the game started as $game_pid and gives it the keyboard.
+watch_game() {
+  # Only a mapped window takes the focus; a window manager maps it a moment after it exists.
+  window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Drobbletop$' | head -n 1) || true
   [ -n "$window" ] || fail "no window titled Drobbletop within 10 s"
   timeout 5 xdotool windowfocus --sync "$window" || fail "could not focus the window"
 }
@@ -62,16 +96,29 @@ expect_screen() {
   fail "screen '$name' not as expected; screenshot kept in $failures/$name.png"
 }
 
-# Waits up to 10 s for the game to end and checks its exit code.
+# Waits up to 10 s (or SECONDS) for the game to end and checks its exit code.
 expect_exit() {
-  local expected=$1
-  for _ in $(seq 100); do
+  local expected=$1 seconds=${2:-10}
+  for _ in $(seq $((seconds * 10))); do
     kill -0 "$game_pid" 2>/dev/null || break
     sleep 0.1
   done
-  kill -0 "$game_pid" 2>/dev/null && fail "the game did not end within 10 s"
+  kill -0 "$game_pid" 2>/dev/null && fail "the game did not end within $seconds s"
   local code=0
   wait "$game_pid" || code=$?
   game_pid=""
   [ "$code" -eq "$expected" ] || fail "exit code $code, expected $expected; stderr: $(cat "$work/stderr")"
+}
+
+# The game's window is gone from the display.
+expect_no_window() {
+  xdotool search --name '^Drobbletop$' >/dev/null 2>&1 && fail "the window is still there after the game ended"
+  return 0
+}
+
+# Standard error holds exactly one line, which matches PATTERN.
+expect_one_line() {
+  local file=$1 pattern=$2
+  [ "$(wc -l <"$file")" -eq 1 ] && grep -q -- "$pattern" "$file" ||
+    fail "standard error is not one line matching '$pattern': $(cat "$file")"
 }

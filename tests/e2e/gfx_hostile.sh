@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# drobbletop-gfx under Xvfb where the display, the environment or the files are against it.
+# Each way ends the program at once with one line of its own on standard error and exit
+# code 1, or, where it can play, it starts no other process.
+set -euo pipefail
+bin=$(cd "$1" && pwd)
+source "$(dirname "$0")/tools/gfx_session.bash"
+
+PROMPT=(--row 1 "_D_eutsch / _e_nglish" --row 2 "" --cursor 1 2)
+
+# The program on its own, bounded: sets $code and keeps standard error in $work/alone.
+run_alone() {
+  code=0
+  timeout 10 env "$@" "$bin/drobbletop-gfx" 2>"$work/alone" || code=$?
+  [ "$code" -ne 124 ] || fail "with $*: still waiting after 10 s"
+}
+
+expect_refused() {
+  local pattern=$1
+  shift
+  run_alone "$@"
+  [ "$code" -eq 1 ] || fail "with $*: exit code $code, expected 1"
+  expect_one_line "$work/alone" "$pattern"
+}
+
+start_xvfb
+
+# The X server ends mid-game, the game's connection is killed, or its window destroyed:
+# Xlib's own handlers would print several lines and exit into a clean-up that waits on the
+# dead connection for ever, at full CPU and deaf to SIGTERM.
+start_game
+expect_screen prompt-before-server-ends "${PROMPT[@]}"
+stop_xvfb
+expect_exit 1 5
+expect_one_line "$work/stderr" "^drobbletop-gfx: lost the connection to the display$"
+
+start_xvfb
+start_game
+expect_screen prompt-before-kill "${PROMPT[@]}"
+xdotool windowkill "$window"
+expect_exit 1 5
+expect_one_line "$work/stderr" "^drobbletop-gfx: lost the connection to the display$"
+
+start_game
+expect_screen prompt-before-destroy "${PROMPT[@]}"
+"$bin/x_window_request" "$window" destroy
+expect_exit 1 5
+expect_one_line "$work/stderr" "^drobbletop-gfx: lost the window$"
+
+# SDL drivers that show no window, and an empty choice, which SDL takes as any driver, the
+# windowless ones included: the game would wait for keys no one can type.
+expect_refused "names no video driver" SDL_VIDEODRIVER=
+for driver in dummy offscreen; do
+  expect_refused "video driver $driver shows no window" SDL_VIDEODRIVER=$driver
+done
+
+# The display libraries' own complaints stay off standard error: a refused authorization,
+# and a Wayland display looked for with an unusable XDG_RUNTIME_DIR.
+xauth -f "$work/cookie" add :0 . "$(mcookie)" 2>/dev/null
+start_xvfb 1280x1024x24 -auth "$work/cookie"
+expect_refused "^drobbletop-gfx: no display to open a window on: " XAUTHORITY="$work/empty-authority"
+for runtime in "" relative; do
+  expect_refused "^drobbletop-gfx: no display to open a window on: " -u DISPLAY WAYLAND_DISPLAY=wayland-0 \
+    XDG_RUNTIME_DIR="$runtime"
+done
+
+# An X screen of 8 bits a pixel gives no window surface to draw in.
+start_xvfb 1280x1024x8
+expect_refused "^drobbletop-gfx: cannot draw in the window: " DISPLAY="$DISPLAY"
+
+# Fonts swapped within a mount namespace of the game's own. A FIFO where the text font should
+# be: only a regular file is read, so start-up does not wait for a writer for ever.
+start_xvfb
+if unshare --mount true 2>/dev/null; then
+  mkdir "$work/fifo-fonts"
+  mkfifo "$work/fifo-fonts/cp850-8x16.psf.gz"
+  code=0
+  unshare --mount sh -c 'mount --bind "$1" /usr/share/consolefonts && exec timeout 10 "$2"' sh \
+    "$work/fifo-fonts" "$bin/drobbletop-gfx" 2>"$work/fifo" || code=$?
+  [ "$code" -eq 1 ] || fail "with a FIFO as the font: exit code $code, expected 1"
+  expect_one_line "$work/fifo" "cp850-8x16.psf.gz.*console-data"
+
+  # Without the graphics font the device cannot open: the first drawing of the board ends
+  # the program with exit code 1, the window released.
+  mkdir "$work/text-font-only"
+  cp /usr/share/consolefonts/cp850-8x16.psf.gz "$work/text-font-only/"
+  unshare --mount sh -c 'mount --bind "$1" /usr/share/consolefonts && exec "$2"' sh \
+    "$work/text-font-only" "$bin/drobbletop-gfx" 2>"$work/stderr" &
+  game_pid=$!
+  watch_game
+  press e s 1 2
+  expect_screen names-without-graphics-font --row 1 "Your name player 1: " --cursor 21 1
+  xdotool type --delay 20 Ann
+  press Return
+  xdotool type --delay 20 Ben
+  press Return
+  expect_exit 1
+  expect_no_window
+  grep -q "Graphics not initialised" "$work/stderr" || fail "no word of the graphics failure: $(cat "$work/stderr")"
+else
+  echo "gfx_hostile: no mount namespace here; the FIFO and missing font cases are not checked"
+fi
+
+# Where no session bus runs, SDL's start would have libdbus launch one (dbus-launch), which
+# outlives the game. Every process the game started would carry its environment's mark.
+mark="DROBBLETOP_TEST_MARK=$$-$RANDOM"
+start_game -u DBUS_SESSION_BUS_ADDRESS "$mark"
+expect_screen prompt-without-bus "${PROMPT[@]}"
+started=$(grep -lz -- "^$mark\$" /proc/[0-9]*/environ 2>/dev/null | grep -v "^/proc/$game_pid/" || true)
+if [ -n "$started" ]; then
+  pids=$(echo "$started" | sed 's|^/proc/\([0-9]*\)/environ$|\1|')
+  ps -o pid,args -p $pids >&2 || true
+  kill $pids 2>/dev/null || true
+  fail "the game started other processes"
+fi
+kill -TERM "$game_pid"
+expect_exit 143
+[ ! -s "$work/stderr" ] || fail "stderr not empty: $(cat "$work/stderr")"
+
+echo "gfx_hostile: passed"
