@@ -1,7 +1,8 @@
-// Move benchmark of drobbletop-txt: a whole game in an 80 x 25 pseudo-terminal, and for every
-// accepted move the bytes sent to the terminal and the time from the key to the settled screen
-// (the last byte before the program falls quiet), as medians over the mid-game moves.
-#include <algorithm>
+// Move benchmark of drobbletop-txt: whole games in an 80 x 25 pseudo-terminal, and for every
+// accepted mid-game move the bytes sent to the terminal and the time from the key to the
+// settled screen (the last byte before the program falls quiet), as medians; beside the same
+// figures of a trivial ncursesw program that changes one digit and a status line per key,
+// its sessions taking turns with the games. Also the peak resident memory of a whole game.
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -10,69 +11,92 @@
 
 #include "bench/programs/bench_support.h"
 #include "bench/programs/pty_session.h"
+#include "bench/report.h"
 
 namespace {
 
-// 35 coins without a line of four for either player: the last one fills the board.
-constexpr std::string_view DRAW_GAME = "54446525761321442312726663371315775";
 constexpr std::size_t FIRST_MID_GAME_MOVE = 4;  // moves 5 to 30 count as mid-game
 constexpr std::size_t LAST_MID_GAME_MOVE = 30;
 constexpr int GAMES = 5;
-constexpr double TARGET_BYTES = 150.0;
-constexpr double TARGET_MS = 2.0;
 constexpr std::chrono::milliseconds SCREEN_TIMEOUT{5000};
 // The screen counts as settled when nothing more arrives for this long.
 constexpr std::chrono::milliseconds QUIET{40};
 
-// One game; appends the mid-game moves' bytes and milliseconds. False when a screen never came.
-bool playOnce(const std::string& program, std::vector<double>& bytes, std::vector<double>& ms) {
-    PtySession session(program, 80, 25);
-    if (!session.started() || !session.readUntil("_e_nglish", SCREEN_TIMEOUT)) return false;
-    session.send("e");
-    if (!session.readUntil("_e_nd", SCREEN_TIMEOUT)) return false;
-    session.send("s");
-    if (!session.readUntil("player 1:", SCREEN_TIMEOUT)) return false;
-    session.send("Ann\r");
-    if (!session.readUntil("player 2:", SCREEN_TIMEOUT)) return false;
-    session.send("Ben\r");
-    if (!session.readUntil("Round:", SCREEN_TIMEOUT)) return false;
+struct Moves {
+    std::vector<double> bytes, ms;
+    std::vector<double> peakMib;  // one per session
+};
+
+// Types the mid-game keys one by one, each after the screen settled; the figures of moves
+// FIRST_MID_GAME_MOVE to LAST_MID_GAME_MOVE go to `moves`.
+void playMoves(PtySession& session, std::string_view keys, Moves& moves) {
     session.settle(QUIET);
-    for (std::size_t move = 0; move + 1 < DRAW_GAME.size(); ++move) {
-        std::size_t before = session.output().size();
-        auto sent = PtySession::Clock::now();
-        session.send(DRAW_GAME.substr(move, 1));
-        PtySession::Clock::time_point last = session.settle(QUIET);
+    for (std::size_t move = 0; move < keys.size(); ++move) {
+        const std::size_t before = session.output().size();
+        const auto sent = PtySession::Clock::now();
+        session.send(keys.substr(move, 1));
+        const PtySession::Clock::time_point last = session.settle(QUIET);
         if (move >= FIRST_MID_GAME_MOVE && move < LAST_MID_GAME_MOVE) {
-            bytes.push_back(static_cast<double>(session.output().size() - before));
-            ms.push_back(std::chrono::duration<double, std::milli>(last - sent).count());
+            moves.bytes.push_back(static_cast<double>(session.output().size() - before));
+            moves.ms.push_back(std::chrono::duration<double, std::milli>(last - sent).count());
         }
     }
-    session.send(DRAW_GAME.substr(DRAW_GAME.size() - 1));
-    if (!session.readUntil("!", SCREEN_TIMEOUT)) return false;
-    session.send("x");
-    if (!session.readUntil("[Y/N]", SCREEN_TIMEOUT)) return false;
-    session.send("n");
-    if (!session.readUntil("later...", SCREEN_TIMEOUT)) return false;
-    session.send("x");
+}
+
+// Waits for the end, which must be with 0, and keeps the session's peak resident memory.
+bool endedWithZero(PtySession& session, Moves& moves) {
     auto ended = session.waitForExit(SCREEN_TIMEOUT);
-    return ended && WIFEXITED(ended->status) && WEXITSTATUS(ended->status) == 0;
+    if (!ended || !WIFEXITED(ended->status) || WEXITSTATUS(ended->status) != 0) return false;
+    moves.peakMib.push_back(static_cast<double>(ended->usage.ru_maxrss) / 1024.0);
+    return true;
+}
+
+// One game to its draw and the farewell; false when a screen never came.
+bool playGame(const std::string& program, Moves& moves) {
+    PtySession session(program, 80, 25);
+    const std::pair<std::string_view, std::string_view> toTheBoard[] = {
+        {"", "_e_nglish"}, {"e", "_e_nd"}, {"s", "player 1:"}, {"Ann\r", "player 2:"}, {"Ben\r", "Round:"}};
+    for (const auto& [key, screen] : toTheBoard) {
+        session.send(key);
+        if (!session.readUntil(screen, SCREEN_TIMEOUT)) return false;
+    }
+    playMoves(session, DRAW_GAME.substr(0, DRAW_GAME.size() - 1), moves);
+    const std::pair<std::string_view, std::string_view> toTheEnd[] = {
+        {DRAW_GAME.substr(DRAW_GAME.size() - 1), "!"}, {"x", "[Y/N]"}, {"n", "later..."}};
+    for (const auto& [key, screen] : toTheEnd) {
+        session.send(key);
+        if (!session.readUntil(screen, SCREEN_TIMEOUT)) return false;
+    }
+    session.send("x");
+    return endedWithZero(session, moves);
+}
+
+// The same keys to the trivial program.
+bool playTrivial(const std::string& program, Moves& moves) {
+    PtySession session(program, 80, 25);
+    if (!session.readUntil("ready", SCREEN_TIMEOUT)) return false;
+    playMoves(session, DRAW_GAME.substr(0, DRAW_GAME.size() - 1), moves);
+    session.send("x");
+    return endedWithZero(session, moves);
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    std::string program = argc > 1 ? argv[1] : besideThisProgram("drobbletop-txt");
-    std::vector<double> bytes;
-    std::vector<double> ms;
-    for (int game = 0; game < GAMES; ++game) {
-        if (!playOnce(program, bytes, ms)) {
-            std::fprintf(stderr, "bench_txt_moves: game %d of %s did not run to its end\n", game + 1,
-                         program.c_str());
+int main() {
+    const std::string game = besideThisProgram("drobbletop-txt");
+    const std::string trivial = besideThisProgram("txt_trivial_terminal");
+    Moves gameMoves, trivialMoves;
+    for (int i = 0; i < GAMES; ++i) {
+        if (!playGame(game, gameMoves) || !playTrivial(trivial, trivialMoves)) {
+            std::fprintf(stderr, "bench_txt_moves: run %d did not reach its screens and end with 0\n", i + 1);
             return 1;
         }
     }
-    std::printf("drobbletop-txt, %d games, %zu mid-game moves:\n", GAMES, bytes.size());
-    reportMedian("bytes to the terminal per move", bytes, "B", TARGET_BYTES);
-    reportMedian("key to settled screen", ms, "ms", TARGET_MS);
+    std::printf("drobbletop-txt, %d games:\n", GAMES);
+    reportSamples("txt: bytes to the terminal per accepted move", "B", gameMoves.bytes, trivialMoves.bytes,
+                  atMost(64));
+    reportSamples("txt: key to settled screen", "ms", gameMoves.ms, trivialMoves.ms, atMost(1));
+    reportSamples("txt: peak resident memory over a whole game", "MiB", gameMoves.peakMib, trivialMoves.peakMib,
+                  atMost(6));
     return 0;
 }

@@ -1,13 +1,14 @@
 // Times one findLine call on an empty, a half-full and a full board, none holding a line,
-// so every call goes through the whole table; prints the medians and their ratios.
+// so every call goes through the whole table; prints the medians and their ratios, and the
+// report's row: the slowest full-board call beside the empty board.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <string>
-#include <utility>
-#include <vector>
+#include <optional>
 
+#include "bench/median_reporter.h"
+#include "bench/report.h"
 #include "rules/lines.h"
 #include "tests/rules/board_picture.h"
 
@@ -37,34 +38,19 @@ BENCHMARK_CAPTURE(findLineOn, half_full_player2, HALF_FULL, 2)->Apply(configure)
 BENCHMARK_CAPTURE(findLineOn, full_player1, FULL, 1)->Apply(configure);
 BENCHMARK_CAPTURE(findLineOn, full_player2, FULL, 2)->Apply(configure);
 
-// The plain console report, keeping each benchmark's median, in the order they ran, for the
-// ratios printed at the end.
-class MedianReporter : public benchmark::ConsoleReporter {
-public:
-    MedianReporter() : ConsoleReporter(OO_None) {}
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians.emplace_back(run.run_name.function_name, run.GetAdjustedRealTime());
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::vector<std::pair<std::string, double>> medians;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    if (!runBenchmarks(argc, argv, reporter)) return 1;
 
-    const auto empty = std::find_if(reporter.medians.begin(), reporter.medians.end(),
-                                    [](const auto& median) { return median.first == "findLineOn/empty_player1"; });
-    if (empty == reporter.medians.end() || empty->second <= 0) return 0;  // filtered out
+    const std::optional<double> empty = reporter.medianOf("findLineOn/empty_player1");
+    if (!empty || *empty <= 0) return 0;  // filtered out
     std::printf("\nmedian time per findLine, and relative to the empty board:\n");
     for (const auto& [name, median] : reporter.medians)
-        std::printf("  %-30s %7.1f ns  x%.2f\n", name.c_str(), median, median / empty->second);
+        std::printf("  %-30s %7.1f ns  x%.2f\n", name.c_str(), median, median / *empty);
+    const double full = std::max(reporter.medianOf("findLineOn/full_player1").value_or(0),
+                                 reporter.medianOf("findLineOn/full_player2").value_or(0));
+    reportRow("findLine, full board without a line (ref: empty board)", "ns", {full, *empty, 9}, noTarget());
     return 0;
 }

@@ -7,22 +7,6 @@ set -euo pipefail
 bin=$(cd "$1" && pwd)
 source "$(dirname "$0")/tools/gfx_session.bash"
 
-# Waits up to 10 s for the window to show what gfx_pixels_check's arguments say.
-expect_pixels() {
-  local name=$1
-  shift
-  local shot="$work/$name.xwd"
-  for _ in $(seq 50); do
-    if xwd -id "$window" -silent >"$shot" 2>/dev/null && "$bin/gfx_pixels_check" "$shot" "$@" >"$work/check.log"; then
-      return 0
-    fi
-    sleep 0.2
-  done
-  mkdir -p "$failures"
-  "$bin/gfx_pixels_check" "$shot" --png "$failures/$name.png" "$@" >&2 || true
-  fail "screen '$name' not as expected; screenshot kept in $failures/$name.png"
-}
-
 type_line() { xdotool type --delay 20 "$1"; press Return; }
 # Column digits one after the other, each one given time to be taken.
 play_columns() {

@@ -77,6 +77,21 @@ TEST(GameAllocation, TheCounterSeesAnAllocation) {
     allocations = 0;
 }
 
+// Runs the whole program over the script, counting, and expects it to end at the farewell
+// after its last key, with the second game a draw, and with nothing allocated.
+void expectNoAllocation(const ScriptedHost& host, GameState& state, const Edition& edition) {
+    const std::size_t script = host.keysLeft();
+    allocations = 0;
+    counting = true;
+    const int exitCode = exitCodeOf([&] { runProgram(state, edition); });
+    counting = false;
+
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(host.keysRead(), script);
+    EXPECT_EQ(state.winner, 0);
+    EXPECT_EQ(allocations, 0u);
+}
+
 // From the language prompt through two games (equal names, rejected keys, a win, a wrong
 // replay answer; long names, a draw) to the farewell.
 TEST(GameAllocation, WholeGamesFromTheMenuToTheFarewellAllocateNothing) {
@@ -89,21 +104,11 @@ TEST(GameAllocation, WholeGamesFromTheMenuToTheFarewellAllocateNothing) {
     host.type("Ann\rAnn\r").type("k");                     // the same-name warning
     host.type("1").type("x5").type("1111").type("1k");     // a letter, a full column
     host.press(SpecialKey::Delete);                         // a key without a character
-    host.type("2323232");                                   // player 2 wins in column 2
+    host.type("2323232");                                   // and on to a win
     host.type("k").type("x").type("y");                     // the result, a wrong answer, yes
     host.type("s").type(std::string(130, 'L')).type("\r").type(std::string(90, 'M')).type("\r");
     host.type(DRAWN_GAME).type("k").type("n").type("k");    // a draw, no, the farewell
-    const std::size_t script = host.keysLeft();
-
-    allocations = 0;
-    counting = true;
-    const int exitCode = exitCodeOf([&] { runProgram(state, edition); });
-    counting = false;
-
-    EXPECT_EQ(exitCode, 0);
-    EXPECT_EQ(host.keysRead(), script);
-    EXPECT_EQ(state.winner, 0);  // the second game was the draw
-    EXPECT_EQ(allocations, 0u);
+    expectNoAllocation(host, state, edition);
 }
 
 // The graphics edition: wrong colour keys, a rejected first key that draws the frame again,
@@ -123,17 +128,7 @@ TEST(GameAllocation, WholeGamesOfTheGraphicsEditionAllocateNothing) {
     host.type("\r").type("maybe\r").type("yes\r");          // the result, a wrong answer, yes
     host.type("s").type("12").type(std::string(130, 'L')).type("\r").type("M\r");
     host.type(DRAWN_GAME).type("\r").type("n\r").type("k");  // a draw, no, the farewell
-    const std::size_t script = host.keysLeft();
-
-    allocations = 0;
-    counting = true;
-    const int exitCode = exitCodeOf([&] { runProgram(state, edition); });
-    counting = false;
-
-    EXPECT_EQ(exitCode, 0);
-    EXPECT_EQ(host.keysRead(), script);
-    EXPECT_EQ(state.winner, 0);
-    EXPECT_EQ(allocations, 0u);
+    expectNoAllocation(host, state, edition);
 }
 
 }  // namespace

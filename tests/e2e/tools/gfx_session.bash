@@ -78,23 +78,29 @@ watch_game() {
 
 press() { xdotool key --delay 20 "$@"; }
 
-# Waits up to 10 s for the window to show what gfx_screen_check's arguments say; on time-out
-# keeps the screenshot (XWD and PNG) in $failures and prints the rows as they are.
-expect_screen() {
-  local name=$1
-  shift
+# Waits up to 10 s for a screenshot of the window that CHECKER (a tool in $bin) accepts with
+# the given arguments; on time-out keeps the screenshot (XWD and PNG) in $failures and prints
+# what the checker says of it, with its own EXTRA option.
+expect_shot() {
+  local checker=$1 extra=$2 name=$3
+  shift 3
   local shot="$work/$name.xwd"
   for _ in $(seq 50); do
-    if xwd -id "$window" -silent >"$shot" 2>/dev/null && "$bin/gfx_screen_check" "$shot" "$@" >"$work/check.log"; then
+    if xwd -id "$window" -silent >"$shot" 2>/dev/null && "$bin/$checker" "$shot" "$@" >"$work/check.log"; then
       return 0
     fi
     sleep 0.2
   done
   mkdir -p "$failures"
   cp "$shot" "$failures/$name.xwd"
-  "$bin/gfx_screen_check" "$shot" --png "$failures/$name.png" --show "$@" >&2 || true
+  "$bin/$checker" "$shot" --png "$failures/$name.png" $extra "$@" >&2 || true
   fail "screen '$name' not as expected; screenshot kept in $failures/$name.png"
 }
+
+# The text screen as gfx_screen_check's arguments say, its rows printed on failure.
+expect_screen() { expect_shot gfx_screen_check --show "$@"; }
+# Colours of pixels and text cells as gfx_pixels_check's arguments say.
+expect_pixels() { expect_shot gfx_pixels_check "" "$@"; }
 
 # Waits up to 10 s (or SECONDS) for the game to end and checks its exit code.
 expect_exit() {

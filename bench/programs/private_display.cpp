@@ -1,0 +1,170 @@
+// The private Xvfb, the watch for a window's frames and the keys typed into it.
+#include "bench/programs/private_display.h"
+
+#include <X11/Xutil.h>
+#include <X11/XKBlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+namespace {
+
+// A window that is not viewable yet answers XGetImage with an error: only a retry later.
+int ignoreXErrors(Display*, XErrorEvent*) { return 0; }
+
+// Reads the display number that Xvfb writes on `fd` once it accepts clients.
+bool readDisplayNumber(int fd, char* name, std::size_t size) {
+    char digits[8] = {};
+    std::size_t length = 0;
+    pollfd wait{fd, POLLIN, 0};
+    while (length + 1 < sizeof digits && poll(&wait, 1, 10000) == 1) {
+        char ch;
+        if (read(fd, &ch, 1) != 1 || ch == '\n') break;
+        digits[length++] = ch;
+    }
+    if (length == 0) return false;
+    std::snprintf(name, size, ":%s", digits);
+    return true;
+}
+
+}  // namespace
+
+PrivateDisplay::PrivateDisplay() {
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) return;
+    server_ = fork();
+    if (server_ == 0) {
+        close(pipeFds[0]);
+        char fd[12];
+        std::snprintf(fd, sizeof fd, "%d", pipeFds[1]);
+        freopen("/dev/null", "w", stderr);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd, "-screen", "0", "1280x1024x24", "-br", "-nolisten", "tcp",
+               static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(pipeFds[1]);
+    const bool named = server_ > 0 && readDisplayNumber(pipeFds[0], name_, sizeof name_);
+    close(pipeFds[0]);
+    if (!named) return;
+    display_ = XOpenDisplay(name_);
+    if (display_ == nullptr) return;
+    XSetErrorHandler(ignoreXErrors);
+    XSelectInput(display_, DefaultRootWindow(display_), SubstructureNotifyMask);
+    XSync(display_, False);
+}
+
+PrivateDisplay::~PrivateDisplay() {
+    if (display_ != nullptr) XCloseDisplay(display_);
+    if (server_ > 0) {
+        kill(server_, SIGTERM);
+        waitpid(server_, nullptr, 0);
+    }
+}
+
+bool PrivateDisplay::becomeTheDisplay(const char* benchmark) const {
+    if (!ready()) {
+        std::fprintf(stderr, "%s: could not start Xvfb\n", benchmark);
+        return false;
+    }
+    setenv("DISPLAY", name_, 1);
+    return true;
+}
+
+std::optional<Window> PrivateDisplay::waitForMappedWindow(Clock::time_point deadline) {
+    pollfd wait{ConnectionNumber(display_), POLLIN, 0};
+    for (;;) {
+        while (XPending(display_) > 0) {
+            XEvent event;
+            XNextEvent(display_, &event);
+            if (event.type == MapNotify && !event.xmap.override_redirect) return event.xmap.window;
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0) return std::nullopt;
+        poll(&wait, 1, static_cast<int>(left.count()));
+    }
+}
+
+std::vector<unsigned long> PrivateDisplay::pixels(Window window, Strip strip) {
+    std::vector<unsigned long> line;
+    XImage* image = XGetImage(display_, window, strip.x, strip.y, static_cast<unsigned>(strip.width),
+                              static_cast<unsigned>(strip.height), AllPlanes, ZPixmap);
+    if (image == nullptr) return line;
+    for (int y = 0; y < strip.height; ++y)
+        for (int x = 0; x < strip.width; ++x) line.push_back(XGetPixel(image, x, y) & 0xFFFFFF);
+    XDestroyImage(image);
+    return line;
+}
+
+std::optional<Clock::time_point> PrivateDisplay::waitForChange(Window window, Strip strip,
+                                                               const std::vector<unsigned long>& before,
+                                                               Clock::time_point deadline) {
+    while (Clock::now() < deadline) {
+        const std::vector<unsigned long> now = pixels(window, strip);
+        if (!now.empty() && now != before) return Clock::now();
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    return std::nullopt;
+}
+
+bool PrivateDisplay::waitUntilLit(Window window, Strip strip, Clock::time_point deadline) {
+    while (Clock::now() < deadline) {
+        const std::vector<unsigned long> now = pixels(window, strip);
+        bool lit = !now.empty();
+        for (unsigned long pixel : now) lit = lit && pixel != 0;
+        if (lit) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
+
+std::optional<Clock::time_point> PrivateDisplay::waitForFirstFrame(int (*lineFromTop)(int windowHeight),
+                                                                   std::chrono::milliseconds timeout,
+                                                                   Window* mapped) {
+    const auto deadline = Clock::now() + timeout;
+    const std::optional<Window> window = waitForMappedWindow(deadline);
+    if (!window) return std::nullopt;
+    if (mapped != nullptr) *mapped = *window;
+    const auto [width, height] = size(*window);
+    if (width == 0) return std::nullopt;
+    const Strip line{0, lineFromTop(height), width};
+    const std::vector<unsigned long> black(static_cast<std::size_t>(width), 0);
+    while (Clock::now() < deadline) {
+        const std::vector<unsigned long> now = pixels(*window, line);
+        if (!now.empty() && now != black) return Clock::now();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return std::nullopt;
+}
+
+std::pair<int, int> PrivateDisplay::size(Window window) {
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display_, window, &attributes)) return {0, 0};
+    return {attributes.width, attributes.height};
+}
+
+void PrivateDisplay::focus(Window window) {
+    XSetInputFocus(display_, window, RevertToParent, CurrentTime);
+    XSync(display_, False);
+}
+
+void PrivateDisplay::type(std::string_view keys) {
+    for (char key : keys) {
+        const char name[2] = {key, '\0'};
+        const KeySym symbol = key == '\r' ? XK_Return : XStringToKeysym(name);
+        const KeyCode code = XKeysymToKeycode(display_, symbol);
+        const bool shifted = XkbKeycodeToKeysym(display_, code, 0, 0) != symbol;
+        const KeyCode shift = XKeysymToKeycode(display_, XK_Shift_L);
+        if (shifted) XTestFakeKeyEvent(display_, shift, True, CurrentTime);
+        XTestFakeKeyEvent(display_, code, True, CurrentTime);
+        XTestFakeKeyEvent(display_, code, False, CurrentTime);
+        if (shifted) XTestFakeKeyEvent(display_, shift, False, CurrentTime);
+    }
+    XFlush(display_);
+}

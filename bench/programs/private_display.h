@@ -1,0 +1,67 @@
+// Watching and driving a program's window from outside: a private Xvfb, the mapping of a new
+// top-level window, the first time a line of that window is not black, keys typed into it
+// through the XTest extension as a keyboard would, and the moment a strip of it changes.
+#pragma once
+
+#include <X11/Xlib.h>
+#include <sys/types.h>
+
+#include <chrono>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+using Clock = std::chrono::steady_clock;
+
+// A strip of a window, in the window's own pixels: one row unless it says otherwise.
+struct Strip {
+    int x, y, width;
+    int height = 1;
+};
+
+// An Xvfb of its own (a black 1280 x 1024 screen on a display number it picks free) and a
+// connection to it that sees every top-level window being mapped.
+class PrivateDisplay {
+public:
+    PrivateDisplay();
+    ~PrivateDisplay();
+    PrivateDisplay(const PrivateDisplay&) = delete;
+    PrivateDisplay& operator=(const PrivateDisplay&) = delete;
+
+    bool ready() const { return display_ != nullptr; }
+    // Makes it the DISPLAY of the programs this process starts; when it did not start, says
+    // so on standard error in the name of `benchmark` and gives false.
+    bool becomeTheDisplay(const char* benchmark) const;
+    // ":N", for the programs' DISPLAY.
+    const char* name() const { return name_; }
+
+    // The next top-level window to be mapped, or nothing by `deadline`.
+    std::optional<Window> waitForMappedWindow(Clock::time_point deadline);
+    // Waits for the next top-level window to be mapped and then for the line `lineFromTop`
+    // (in the window's own pixels, chosen by the caller from the window's height) to show
+    // anything but black. The time it saw that, or nothing within `timeout`; the window in
+    // `mapped` when it is not null.
+    std::optional<Clock::time_point> waitForFirstFrame(int (*lineFromTop)(int windowHeight),
+                                                       std::chrono::milliseconds timeout,
+                                                       Window* mapped = nullptr);
+
+    // The window's width and height.
+    std::pair<int, int> size(Window window);
+    // Gives the window the keyboard.
+    void focus(Window window);
+    // Presses and releases the key of each character (Enter for '\r') on the focused window,
+    // and sends the events at once.
+    void type(std::string_view keys);
+    // The pixels of the strip now (empty when it cannot be read).
+    std::vector<unsigned long> pixels(Window window, Strip strip);
+    // Waits until the strip differs from `before`; the time it saw that, or nothing by `deadline`.
+    std::optional<Clock::time_point> waitForChange(Window window, Strip strip, const std::vector<unsigned long>& before,
+                                                   Clock::time_point deadline);
+    // Waits until every pixel of the strip satisfies `lit`: not black.
+    bool waitUntilLit(Window window, Strip strip, Clock::time_point deadline);
+
+private:
+    pid_t server_ = -1;
+    Display* display_ = nullptr;
+    char name_[16] = {};
+};
