@@ -1,10 +1,11 @@
 # The project's commands. Each one sets up what is missing, configures and builds as needed.
 BUILD      := build
 ASAN_BUILD := build/asan
+FUZZ_BUILD := build/fuzz
 CMAKE_ARGS := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 JOBS       := $(shell nproc)
 
-.PHONY: setup configure build play play-gfx test bench clean
+.PHONY: setup configure build play play-gfx test bench soak fuzz clean
 .PHONY: setup-play setup-package configure-play install uninstall package
 
 setup:
@@ -40,13 +41,38 @@ play-gfx: configure-play
 	@cmake --build $(BUILD) -j $(JOBS) --target drobbletop-gfx
 	@$(BUILD)/bin/drobbletop-gfx
 
-# All tests of the normal build, then the unit and flow tests again under the sanitizers.
-test: build
+# All tests of the normal build, then the unit, flow and raster tests and the soak under
+# the sanitizers, then a short run of each fuzzer.
+test: build asan-build fuzz-build
+	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	@ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -L 'unit|flow|raster|soak'
+	@ctest --test-dir $(FUZZ_BUILD) --output-on-failure -j $(JOBS) -L fuzz --timeout 300
+
+.PHONY: asan-build fuzz-build
+asan-build: setup
 	@test -f $(ASAN_BUILD)/build.ninja || cmake -S . -B $(ASAN_BUILD) $(CMAKE_ARGS) \
 		-DDROBBLETOP_SANITIZE=ON -DDROBBLETOP_PROGRAMS=OFF -DDROBBLETOP_BENCH=OFF
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
-	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
-	@ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -L 'unit|flow|raster'
+
+# The fuzzers are built with Debian's clang and libFuzzer, all code instrumented.
+FUZZ_FLAGS := -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+fuzz-build: setup
+	@test -f $(FUZZ_BUILD)/build.ninja || cmake -S . -B $(FUZZ_BUILD) $(CMAKE_ARGS) \
+		-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS="$(FUZZ_FLAGS)" \
+		-DDROBBLETOP_FUZZ=ON -DDROBBLETOP_PROGRAMS=OFF -DDROBBLETOP_BENCH=OFF
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
+
+# At least SOAK_KEYS random keys per edition under the sanitizers, with a fresh seed.
+SOAK_KEYS := 1000000
+SOAK_EDITIONS := text graphics
+soak: asan-build
+	@for edition in $(SOAK_EDITIONS); do $(ASAN_BUILD)/bin/drobbletop_soak $$edition --keys $(SOAK_KEYS) || exit 1; done
+
+# Each fuzzer for FUZZ_SECONDS, all at once, each keeping its corpus under $(FUZZ_BUILD).
+FUZZ_SECONDS := 600
+fuzz: fuzz-build
+	@cmake -E env DROBBLETOP_FUZZ_SECONDS=$(FUZZ_SECONDS) \
+		ctest --test-dir $(FUZZ_BUILD) --output-on-failure -j $(JOBS) -L fuzz --timeout $$(( $(FUZZ_SECONDS) + 300 ))
 
 # Installing: into $(DESTDIR)$(PREFIX), the prefix being the build's own (/usr/local) unless
 # given, as in `make install PREFIX=/usr DESTDIR=/tmp/stage`; the list of what was

@@ -84,6 +84,10 @@ std::optional<char32_t> nextCharacter(std::string_view utf8, std::size_t& at) {
         if (at == utf8.size() || (static_cast<unsigned char>(utf8[at]) & 0xC0) != 0x80) return std::nullopt;
         ch = (ch << 6) | (static_cast<unsigned char>(utf8[at++]) & 0x3F);
     }
+    // A longer form than needed (C1 B1 for "q"), a surrogate, or beyond U+10FFFF is no
+    // character: each one has a single valid form.
+    constexpr std::array<char32_t, 4> SHORTEST = {0, 0x80, 0x800, 0x10000};
+    if (ch < SHORTEST[extra] || (ch >= 0xD800 && ch <= 0xDFFF) || ch > 0x10FFFF) return std::nullopt;
     return ch;
 }
 

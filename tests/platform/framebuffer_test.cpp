@@ -305,6 +305,52 @@ TEST(FramebufferCircle, DegenerateRadii) {
     EXPECT_TRUE(pixelsOf(*none).empty());
 }
 
+// The midpoint walk step by step over the whole octant, as the textbook draws it: what a
+// circle must look like however much of its walk the framebuffer skips.
+Points walkedCircle(long long cx, long long cy, long long radius) {
+    Points points;
+    long long x = 0, y = radius, decision = 1 - radius;
+    while (x <= y) {
+        for (long long sx : {-x, x})
+            for (long long sy : {-y, y})
+                for (auto [px, py] : {std::pair{cx + sx, cy + sy}, std::pair{cx + sy, cy + sx}})
+                    if (px >= 0 && px < GRAPHICS_WIDTH && py >= 0 && py < GRAPHICS_HEIGHT)
+                        points.insert({static_cast<int>(px), static_cast<int>(py)});
+        decision += decision < 0 ? 2 * x + 3 : 2 * (x - y--) + 5;
+        ++x;
+    }
+    return points;
+}
+
+// Large circles of which only an arc crosses the screen: at the top, at the sides, near
+// the octants' ends (45 degrees from the centre) and through a corner.
+TEST(FramebufferCircle, ALargeCircleDrawsTheArcThatCrossesTheScreen) {
+    const struct {
+        int cx, cy, radius;
+    } circles[] = {
+        {320, 100240, 100000}, {-99700, 240, 100000}, {100600, 300, 100000},
+        {-70400, -70500, 100000}, {70900, 70850, 100000}, {-7000, 7400, 10000},
+        {700, -700, 1000},       {320, 240, 400},       {-200000, 100000, 223600},
+    };
+    for (const auto& c : circles) {
+        Screen fb = blankScreen();
+        fbCircle(*fb, c.cx, c.cy, c.radius, WHITE, 1);
+        const Points expected = walkedCircle(c.cx, c.cy, c.radius);
+        EXPECT_FALSE(expected.empty()) << c.cx << ", " << c.cy << " radius " << c.radius;
+        EXPECT_EQ(pixelsOf(*fb), expected) << c.cx << ", " << c.cy << " radius " << c.radius;
+    }
+}
+
+// The largest radius with its top on the screen's first row: that row, at once (the whole
+// walk would take a billion steps).
+TEST(FramebufferCircle, TheLargestRadiusDrawsItsArcAtOnce) {
+    Screen fb = blankScreen();
+    fbCircle(*fb, 320, INT_MAX, INT_MAX, WHITE, 1);
+    Points firstRow;
+    for (int x = 0; x < GRAPHICS_WIDTH; ++x) firstRow.insert({x, 0});
+    EXPECT_EQ(pixelsOf(*fb), firstRow);
+}
+
 // Width 3 is a closed band three pixels across: it holds the thin circles one inside and
 // one outside, and keeps a fill inside from getting out.
 TEST(FramebufferCircle, WidthThreeIsABandAroundTheRadius) {

@@ -418,6 +418,9 @@ TEST(KeyTranslation, TextOfItsOwnGivesOneKeyPerCharacterInOrder) {
         {"a\xFF" "b", {character('a'), character('b')}},   // a malformed byte is skipped
         {"\xC3", {}},                                         // cut short
         {"\x01\x7F", {}},                                     // control characters are not typed text
+        // Longer forms than needed of "q" and "ä", a surrogate, a character beyond U+10FFFF
+        {"\xC1\xB1" "\xE0\x81\xB1" "\xE0\x83\xA4" "\xED\xA0\x80" "\xF4\x90\x80\x80", {}},
+        {"\xC3\xA4" "\xF0\x90\x80\x80" "b", {character(0x84), character('b')}},
     };
     for (const Case& c : cases) {
         KeyQueue queue;

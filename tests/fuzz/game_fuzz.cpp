@@ -1,0 +1,66 @@
+// Fuzzes whole programs of one edition on the scripted host: the input is the key script,
+// each byte a key, except that 0 and the byte after it are a key without a character (that
+// byte picks a scan code of the PC's table). At every wait the game is checked as in the
+// soak (tests/soak/game_checks.h); a program that ends must end through the farewell with
+// exit code 0. The edition comes from the build: FUZZ_EDITION.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "frontend/front_door.h"
+#include "platform/graphics_device.h"
+#include "platform/scripted/scripted_host.h"
+#include "tests/fuzz/fuzz_check.h"
+#include "tests/soak/game_checks.h"
+#include "tests/soak/played_editions.h"
+#include "tests/soak/scan_codes.h"
+
+namespace {
+
+struct Watch {
+    const GameState* state;
+    const std::vector<KeyPress>* keys;
+    GameWatch game;
+};
+
+void onWait(void* context, std::size_t keysRead) {
+    Watch& watch = *static_cast<Watch*>(context);
+    const std::uint8_t lastKey = keysRead == 0 ? 0 : (*watch.keys)[keysRead - 1].code;
+    const char* broken = checkGame(*watch.state, watch.game, lastKey);
+    FUZZ_CHECK(broken == nullptr, broken);
+}
+
+std::vector<KeyPress> keysOf(const std::uint8_t* bytes, std::size_t size) {
+    std::vector<KeyPress> keys;
+    for (std::size_t i = 0; i < size; ++i) {
+        if (bytes[i] != 0 || i + 1 == size)
+            keys.push_back(KeyPress{bytes[i], false});
+        else
+            keys.push_back(KeyPress{scanCodeAt(bytes[++i]), true});
+    }
+    return keys;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+    static const PlayedEdition* played = editionNamed(FUZZ_EDITION);
+    FUZZ_CHECK(played != nullptr, "no such edition");
+    const std::vector<KeyPress> keys = keysOf(bytes, size);
+    ScriptedHost host;
+    host.reserve(keys.size());
+    for (KeyPress key : keys) host.pressRaw(key);
+    static GameState state;
+    state = GameState{};
+    Watch watch{&state, &keys, {}};
+    host.onWait(&onWait, &watch);
+    try {
+        runProgram(state, *played->edition);
+    } catch (const ProgramExit& exit) {
+        FUZZ_CHECK(exit.exitCode == 0, "the program ended with an exit code other than 0");
+        FUZZ_CHECK(showsFarewell(textScreen()), "the program ended without the farewell");
+        FUZZ_CHECK(!graphicsIsOpen(), "the program ended with the graphics screen open");
+    } catch (const ScriptExhausted&) {
+    }
+    return 0;
+}
