@@ -14,6 +14,7 @@
 #include "platform/window/frame.h"
 #include "platform/window/key_queue.h"
 #include "platform/window/key_translation.h"
+#include "platform/window/printable.h"
 #include "platform/window/quit_signals.h"
 #include "platform/screen_transcript.h"
 #include "platform/window/sdl_window.h"
@@ -25,7 +26,8 @@ namespace {
 constexpr int INTERRUPTED = 130;
 
 [[noreturn]] void fail(const char* what, const char* detail = "", const char* after = "") {
-    std::fprintf(stderr, "drobbletop-gfx: %s%s%s\n", what, detail, after);
+    const std::string line = printable(std::string(what) + detail + after);
+    std::fprintf(stderr, "drobbletop-gfx: %s\n", line.c_str());
     std::exit(1);
 }
 

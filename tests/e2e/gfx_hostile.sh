@@ -53,6 +53,9 @@ expect_refused "names no video driver" SDL_VIDEODRIVER=
 for driver in dummy offscreen; do
   expect_refused "video driver $driver shows no window" SDL_VIDEODRIVER=$driver
 done
+# SDL's message quotes the setting; its control characters never reach the terminal.
+expect_refused "no display to open a window on: x?]0;title?" SDL_VIDEODRIVER=$'x\e]0;title\a'
+if grep -q $'[\x01-\x09\x0b-\x1f\x7f]' "$work/alone"; then fail "a control character reached standard error"; fi
 
 # The display libraries' own complaints stay off standard error: a refused authorization,
 # and a Wayland display looked for with an unusable XDG_RUNTIME_DIR.

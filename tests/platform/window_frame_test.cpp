@@ -14,6 +14,7 @@
 #include "platform/text_screen.h"
 #include "platform/window/frame.h"
 #include "platform/window/key_translation.h"
+#include "platform/window/printable.h"
 #include "platform/window/scaling.h"
 
 namespace {
@@ -427,6 +428,16 @@ TEST(KeyTranslation, TextOfItsOwnGivesOneKeyPerCharacterInOrder) {
         translateText(c.utf8, queue);
         EXPECT_EQ(describe(drain(queue)), describe(c.expected)) << c.utf8;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A message that quotes the environment cannot send the terminal an escape sequence.
+TEST(Printable, ControlCharactersBecomeQuestionMarks) {
+    EXPECT_EQ(printable("x11\x1b]0;owned\x07,\x7f" "dummy\n"), "x11?]0;owned?,?dummy?");
+    EXPECT_EQ(printable("Gr\xc3\xbcn = 2"), "Gr\xc3\xbcn = 2");
 }
 
 }  // namespace
