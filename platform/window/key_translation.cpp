@@ -6,6 +6,7 @@
 
 #include "platform/codepage.h"
 #include "platform/keys.h"
+#include "platform/utf8.h"
 
 namespace {
 
@@ -74,20 +75,19 @@ std::optional<char> keyCapOf(SDL_Scancode scancode) {
     return std::nullopt;
 }
 
-// Decodes the UTF-8 character at `at` and steps past it; nullopt for a malformed one.
+// Decodes the UTF-8 character at `at` and steps past it; nullopt for a malformed one, whose
+// byte that broke it off is left to be read next.
 std::optional<char32_t> nextCharacter(std::string_view utf8, std::size_t& at) {
-    const auto lead = static_cast<unsigned char>(utf8[at++]);
-    const int extra = lead < 0x80 ? 0 : lead < 0xC0 ? -1 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : lead < 0xF8 ? 3 : -1;
-    if (extra < 0) return std::nullopt;
-    char32_t ch = extra == 0 ? lead : lead & (0x3F >> extra);
-    for (int k = 0; k < extra; ++k) {
-        if (at == utf8.size() || (static_cast<unsigned char>(utf8[at]) & 0xC0) != 0x80) return std::nullopt;
-        ch = (ch << 6) | (static_cast<unsigned char>(utf8[at++]) & 0x3F);
+    const auto byteAt = [&](std::size_t i) { return static_cast<std::uint8_t>(utf8[i]); };
+    const std::uint8_t lead = byteAt(at++);
+    if (lead < 0x80) return lead;
+    const std::optional<Utf8Lead> start = utf8Lead(lead);
+    if (!start) return std::nullopt;
+    char32_t ch = start->bits;
+    for (int k = 0; k < start->continuations; ++k) {
+        if (at == utf8.size() || !utf8Continues(*start, k, byteAt(at))) return std::nullopt;
+        ch = (ch << 6) | (byteAt(at++) & 0x3F);
     }
-    // A longer form than needed (C1 B1 for "q"), a surrogate, or beyond U+10FFFF is no
-    // character: each one has a single valid form.
-    constexpr std::array<char32_t, 4> SHORTEST = {0, 0x80, 0x800, 0x10000};
-    if (ch < SHORTEST[extra] || (ch >= 0xD800 && ch <= 0xDFFF) || ch > 0x10FFFF) return std::nullopt;
     return ch;
 }
 
