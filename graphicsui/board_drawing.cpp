@@ -7,14 +7,10 @@
 
 namespace {
 
-struct Rectangle {
-    int x1, y1, x2, y2;
-};
-
 // An outline and the seed, just inside its top-left corner, from which it is filled up to
 // the white border.
 struct FramePart {
-    Rectangle outline;
+    ScreenRect outline;
     int seedX, seedY;
 };
 
@@ -32,7 +28,7 @@ constexpr std::array<FramePart, 9> FILLED_PARTS = {{
     {{0, 400, 640, 410}, 1, 401},
 }};
 // The panel below the base, outlined only: the status lines are written inside it.
-constexpr Rectangle PANEL = {0, 401, 639, 479};
+constexpr ScreenRect PANEL = {0, 401, 639, 479};
 constexpr Colour FRAME_BORDER = WHITE;
 
 constexpr int OUTER_RADIUS = 39;
@@ -66,7 +62,7 @@ constexpr bool bottomRowEmpty(const Board& board) {
     return true;
 }
 
-void drawOutline(const Rectangle& r) { drawRectangle(r.x1, r.y1, r.x2, r.y2); }
+void drawOutline(const ScreenRect& r) { drawRectangle(r.x1, r.y1, r.x2, r.y2); }
 
 }  // namespace
 

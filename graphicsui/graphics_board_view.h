@@ -23,6 +23,11 @@ struct Point {
     friend bool operator==(const Point&, const Point&) = default;
 };
 
+// A rectangle of the graphics screen by two corners, for outlines and filled bars.
+struct ScreenRect {
+    int x1, y1, x2, y2;
+};
+
 // The centre of the cell in column 1-7, row 1-5 (row 1 at the bottom).
 constexpr Point cellCentre(int column, int row) {
     return {static_cast<std::int16_t>(50 + 90 * (column - 1)), static_cast<std::int16_t>(360 - 80 * (row - 1))};

@@ -11,15 +11,11 @@
 
 namespace {
 
-struct Bar {
-    int x1, y1, x2, y2;
-};
-
 // Where each status field stands: the label, the black bar that erases the old value, and
 // the value. The labels are drawn again over themselves and so take the new colour.
 struct StatusField {
     int labelX, labelY;
-    Bar erase;
+    ScreenRect erase;
     int valueX, valueY;
 };
 
@@ -43,13 +39,13 @@ constexpr std::array<StatusLayout, 2> STATUS_LAYOUTS = {GERMAN_STATUS, ENGLISH_S
 // The message lies on the name's text line; its bar leaves the message's two lowest rows
 // and anything beyond x 500, which the next status line's name field erases.
 constexpr int MESSAGE_X = 200, MESSAGE_Y = 450;
-constexpr Bar MESSAGE_ERASE = {199, 440, 500, 455};
+constexpr ScreenRect MESSAGE_ERASE = {199, 440, 500, 455};
 
 // Light gray with a bit above the four the device keeps.
 constexpr Colour BANNER_COLOUR = 135;
 constexpr int BANNER_X = 200, BANNER_Y = 440;
 
-void fill(const Bar& bar) { fillBar(bar.x1, bar.y1, bar.x2, bar.y2); }
+void fill(const ScreenRect& bar) { fillBar(bar.x1, bar.y1, bar.x2, bar.y2); }
 
 void drawField(const StatusField& field, std::string_view label, std::string_view value) {
     drawTextAt(field.labelX, field.labelY, label);
