@@ -2,11 +2,11 @@
 #include "platform/window/display_loss.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_syswm.h>
-#include <X11/Xlib.h>
 #include <unistd.h>
 
 #include <string_view>
+
+#include "platform/window/x_window.h"
 
 namespace {
 
@@ -32,10 +32,8 @@ void endOnLostDisplay() {
 }
 
 void destroyWindowQuietly(SDL_Window* window) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    const bool x11 = SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11;
+    Display* display = xWindowOf(window).display;
     ending = true;
     SDL_DestroyWindow(window);
-    if (x11) XSync(info.info.x11.display, False);
+    if (display != nullptr) XSync(display, False);
 }

@@ -84,7 +84,8 @@ void blitFrame(const Frame& frame, const std::array<std::uint32_t, 16>& palette,
 
 WindowRows blitFrameRows(const Frame& frame, const std::array<std::uint32_t, 16>& palette,
                          Placement placement, PixelRows window, ChangedRows rows) {
-    if (placement.width < FRAME_WIDTH || !rows.any()) {
+    if (!rows.any()) return {placement.top, 0};
+    if (placement.width < FRAME_WIDTH) {
         blitFrame(frame, palette, placement, window);
         return {0, window.height};
     }

@@ -43,7 +43,7 @@ struct WindowRows {
 };
 
 // Draws only the window rows that show the frame's rows `rows`, over a window that already
-// shows the frame at `placement` in every other row, and returns them. A frame shrunk
-// below its size is drawn whole, and the whole window returned.
+// shows the frame at `placement` in every other row, and returns them; none when no row
+// changed. A frame shrunk below its size is drawn whole, and the whole window returned.
 WindowRows blitFrameRows(const Frame& frame, const std::array<std::uint32_t, 16>& palette,
                          Placement placement, PixelRows window, ChangedRows rows);

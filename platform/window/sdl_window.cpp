@@ -105,10 +105,13 @@ std::array<std::uint32_t, 16> paletteIn(const SDL_PixelFormat* format) {
     return values;
 }
 
+PixelRows pixelRowsOf(const SDL_Surface* surface) {
+    return {static_cast<std::uint8_t*>(surface->pixels), surface->pitch, surface->w, surface->h};
+}
+
 void blitInto(SDL_Surface* surface, const Frame& frame) {
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
-    blitFrame(frame, paletteIn(surface->format), placeFrame(surface->w, surface->h),
-              PixelRows{static_cast<std::uint8_t*>(surface->pixels), surface->pitch, surface->w, surface->h});
+    blitFrame(frame, paletteIn(surface->format), placeFrame(surface->w, surface->h), pixelRowsOf(surface));
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
 }
 
@@ -204,9 +207,7 @@ void SdlWindow::showRows(const Frame& frame, ChangedRows rows) {
     }
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
     const WindowRows band = blitFrameRows(frame, paletteIn(surface->format), placeFrame(surface->w, surface->h),
-                                          PixelRows{static_cast<std::uint8_t*>(surface->pixels), surface->pitch,
-                                                    surface->w, surface->h},
-                                          rows);
+                                          pixelRowsOf(surface), rows);
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     const SDL_Rect rect{0, band.top, surface->w, band.height};
     SDL_UpdateWindowSurfaceRects(window_, &rect, 1);

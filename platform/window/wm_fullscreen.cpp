@@ -1,26 +1,9 @@
 // The window's _NET_WM_STATE, read and changed as the window manager's protocol says.
 #include "platform/window/wm_fullscreen.h"
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_syswm.h>
 #include <X11/Xatom.h>
-#include <X11/Xlib.h>
 
-namespace {
-
-struct XWindow {
-    Display* display = nullptr;
-    Window window = 0;
-};
-
-XWindow xWindowOf(SDL_Window* window) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return {};
-    return {info.info.x11.display, info.info.x11.window};
-}
-
-}  // namespace
+#include "platform/window/x_window.h"
 
 bool isFullscreenForWindowManager(SDL_Window* window) {
     const XWindow x = xWindowOf(window);

@@ -285,6 +285,10 @@ TEST(Blit, OnlyTheChangedRowsGiveTheSameWindowAsAWholeBlit) {
               (WindowRows{20 + 600, 6}));
     blitFrame(*frame, PALETTE, placement, whole.rows());
     EXPECT_EQ(partly.memory, whole.memory);
+    // No changed row: nothing drawn.
+    frame->pixels[0] = 9;
+    EXPECT_EQ(blitFrameRows(*frame, PALETTE, placement, partly.rows(), ChangedRows{}), (WindowRows{20, 0}));
+    EXPECT_EQ(partly.memory, whole.memory);
 }
 
 TEST(Blit, AShrunkFrameIsAlwaysDrawnWhole) {
