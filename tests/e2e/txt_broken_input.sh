@@ -97,11 +97,7 @@ done
 # type names the X10 report (screen) or the SGR one (xterm) as its mouse key.
 for term in screen-256color xterm-256color; do
     txt_start 80 25 "export TERM=$term"
-    txt_wait_for "_D_eutsch / _e_nglish"
-    txt_keys e
-    txt_wait_for "_e_nd"
-    txt_keys s
-    txt_wait_for "Your name player 1:"
+    txt_to_name_prompt
     txt_keys A
     send_bytes "${foreign[@]}"
     txt_keys nn Enter
@@ -112,11 +108,7 @@ done
 
 # 64 KiB pasted at once: two names far beyond the line's 126 characters and four moves.
 txt_start 80 25
-txt_wait_for "_D_eutsch / _e_nglish"
-txt_keys e
-txt_wait_for "_e_nd"
-txt_keys s
-txt_wait_for "Your name player 1:"
+txt_to_name_prompt
 { head -c 32760 /dev/zero | tr '\0' A; printf '\r'; head -c 32760 /dev/zero | tr '\0' B; printf '\r1234'; } \
     > "$txt_dir/paste"
 txt_expect_equal "pasted bytes" "$(wc -c < "$txt_dir/paste")" 65526

@@ -4,11 +4,7 @@
 source "$(dirname "$0")/txt_tmux.bash"
 
 txt_start 80 25
-txt_wait_for "_e_nglish"
-txt_keys e
-txt_wait_for "_e_nd"
-txt_keys s
-txt_wait_for "Your name player 1:"
+txt_to_name_prompt
 txt_keys Ann Enter
 txt_wait_for "Your name player 2:"
 txt_keys Ben Enter

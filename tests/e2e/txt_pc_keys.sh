@@ -69,11 +69,7 @@ done
 # The keypad's digits play moves: in the keypad's application mode, which the program sets,
 # the terminal sends them as escape sequences (SS3 q ... y).
 txt_start 80 25
-txt_wait_for "_e_nglish"
-txt_keys e
-txt_wait_for "_e_nd"
-txt_keys s
-txt_wait_for "Your name player 1:"
+txt_to_name_prompt
 txt_keys A Enter B Enter
 txt_wait_for "Round: 1"
 txt_keys KP4

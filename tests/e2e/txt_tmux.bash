@@ -142,6 +142,16 @@ txt_wait_for() {
     txt_fail "the screen never showed: $1"
 }
 
+# txt_to_name_prompt: from the language prompt of a program just started, in English, through
+# the menu's start key to player 1's name prompt.
+txt_to_name_prompt() {
+    txt_wait_for "_D_eutsch / _e_nglish"
+    txt_keys e
+    txt_wait_for "_e_nd"
+    txt_keys s
+    txt_wait_for "Your name player 1:"
+}
+
 # txt_wait_for_exit: waits, ten seconds at most, until the program has ended, and sets
 # txt_rc to its exit code.
 txt_wait_for_exit() {
