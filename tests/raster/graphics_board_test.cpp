@@ -26,10 +26,7 @@ std::optional<Colour> firstMoveFrame(int x, int y) {
 TEST(GraphicsBoard, MoveOneShowsTheWhiteFrameOnBlack) {
     for (Language language : {Language::English, Language::German}) {
         GraphicsGame game;
-        const std::size_t firstMove = game.nextKey();
-        game.type("4");
-        EXPECT_EQ(game.play(language), -2);
-        const Framebuffer& screen = game.screenAtKey(firstMove);
+        const Framebuffer& screen = game.screenAfter("", language);
         EXPECT_TRUE(pixelsFollow(screen, firstMoveFrame, "frame"));
         // The last bar is cut by the screen's edge: ten columns of it show.
         EXPECT_EQ(boundsOf(screen, WHITE, {600, 0, 639, 399}), (Box{630, 0, 639, 399}));
@@ -62,11 +59,7 @@ void expectCoin(const Framebuffer& screen, Point centre, Colour colour) {
 
 TEST(GraphicsBoard, ACoinIsTwoCirclesAndAMonogramInItsOwnersColour) {
     GraphicsGame game;
-    game.type("44");
-    const std::size_t thirdMove = game.nextKey();
-    game.type("1");
-    EXPECT_EQ(game.play(Language::English), -2);
-    const Framebuffer& screen = game.screenAtKey(thirdMove);
+    const Framebuffer& screen = game.screenAfter("44", Language::English);
     expectCoin(screen, cellCentre(4, 1), FIRST_COLOUR);
     expectCoin(screen, cellCentre(4, 2), SECOND_COLOUR);
 }
@@ -74,11 +67,7 @@ TEST(GraphicsBoard, ACoinIsTwoCirclesAndAMonogramInItsOwnersColour) {
 // Five coins fill their column from y 1 to 399, touching the bars but never each other.
 TEST(GraphicsBoard, AFullColumnFillsItsOpenColumnWithoutTouchingCoins) {
     GraphicsGame game;
-    game.type("11111");
-    const std::size_t sixthMove = game.nextKey();
-    game.type("2");
-    EXPECT_EQ(game.play(Language::English), -2);
-    const Framebuffer& screen = game.screenAtKey(sixthMove);
+    const Framebuffer& screen = game.screenAfter("11111", Language::English);
     for (int row = 1; row <= BOARD_ROWS; ++row)
         expectCoin(screen, cellCentre(1, row), row % 2 == 1 ? FIRST_COLOUR : SECOND_COLOUR);
     const auto gaps = [](int x, int y) -> std::optional<Colour> {
@@ -110,7 +99,7 @@ TEST(GraphicsBoard, ARejectedFirstKeyDrawsTheOutlinesAgainInPlayerOnesColour) {
     game.type("x").type("k");
     const std::size_t secondAgain = game.nextKey();
     game.type("5");
-    EXPECT_EQ(game.play(Language::English), -2);
+    EXPECT_EQ(game.play(Language::English), SCRIPT_ENDED);
     const Framebuffer& screen = game.screenAtKey(again);
     EXPECT_TRUE(pixelsFollow(screen, redrawnFrame, "redrawn frame"));
     // The panel's top edge crosses the white base.

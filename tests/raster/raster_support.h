@@ -21,6 +21,7 @@
 #include "platform/framebuffer.h"
 #include "platform/host.h"
 #include "platform/scripted/scripted_host.h"
+#include "tests/flow/game_test_support.h"
 #include "tests/support/png.h"
 
 inline constexpr Colour FIRST_COLOUR = RED;
@@ -50,8 +51,18 @@ struct GraphicsGame {
         try {
             return exitCodeOf([&] { playGame(state, language, edition); });
         } catch (const ScriptExhausted&) {
-            return -2;
+            return SCRIPT_ENDED;
         }
+    }
+
+    // Plays `keys` and one key more, and returns the graphics screen while the game waited
+    // for that last key.
+    const Framebuffer& screenAfter(std::string_view keys, Language language) {
+        type(keys);
+        const std::size_t last = nextKey();
+        type("x");
+        EXPECT_EQ(play(language), SCRIPT_ENDED);
+        return screenAtKey(last);
     }
 
     // The graphics screen while the game waited for key `key` of the script.

@@ -56,11 +56,7 @@ TEST(TurnScreen, TheStatusShowsTheMoveAndTheNameInThePlayersColour) {
         SCOPED_TRACE(testing::Message() << (c.language == Language::English ? "English" : "German")
                                         << " after \"" << c.moves << "\"");
         GraphicsGame game;
-        game.type(c.moves);
-        const std::size_t at = game.nextKey();
-        game.type("7");
-        EXPECT_EQ(game.play(c.language), -2);
-        EXPECT_TRUE(pixelsFollow(game.screenAtKey(at), panelWith(c.texts, c.colour), "panel"));
+        EXPECT_TRUE(pixelsFollow(game.screenAfter(c.moves, c.language), panelWith(c.texts, c.colour), "panel"));
     }
 }
 
