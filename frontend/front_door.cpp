@@ -11,7 +11,7 @@
 #include "frontend/maker.h"
 #include "frontend/pages.h"
 #include "platform/graphics_device.h"
-#include "platform/program.h"
+#include "platform/host.h"
 #include "platform/text_console.h"
 
 namespace {

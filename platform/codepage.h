@@ -5,7 +5,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
+
+#include "platform/utf8.h"
 
 namespace cp850 {
 
@@ -44,14 +47,11 @@ struct Literal {
     char bytes[N]{};
     std::size_t length = 0;
     consteval Literal(const char (&utf8)[N]) {
-        for (std::size_t i = 0; i + 1 < N;) {
-            auto lead = static_cast<unsigned char>(utf8[i]);
-            int extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
-            char32_t ch = extra == 0 ? lead : lead & (0x3F >> extra);
-            for (int k = 1; k <= extra; ++k)
-                ch = (ch << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-            bytes[length++] = static_cast<char>(byteOf(ch));
-            i += 1 + extra;
+        const std::string_view text(utf8, N - 1);
+        for (std::size_t at = 0; at < text.size();) {
+            const std::optional<char32_t> ch = decodeUtf8(text, at);
+            if (!ch) throw "not UTF-8";  // stops the compilation
+            bytes[length++] = static_cast<char>(byteOf(*ch));
         }
     }
     constexpr std::string_view view() const { return {bytes, length}; }

@@ -1,17 +1,13 @@
-// The graphics device: open or closed, the drawing colour, line width and fill colour over
-// the framebuffer and the 8 x 8 font. Any drawing while it is closed ends the program.
+// The graphics device's operations over its state (open or closed, the drawing colour, line
+// width and fill colour), the framebuffer and the 8 x 8 font. Any drawing while it is closed
+// ends the program.
 #include "platform/graphics_device.h"
-
-#include <array>
-#include <cstddef>
-#include <cstring>
 
 #include "platform/codepage.h"
 #include "platform/devices.h"
 #include "platform/font.h"
 #include "platform/framebuffer.h"
 #include "platform/host.h"
-#include "platform/program.h"
 #include "platform/text_console.h"
 
 namespace {
@@ -20,22 +16,9 @@ constexpr std::string_view NOT_INITIALISED =
     "Graphics not initialised: the graphics screen could not be opened."_cp850;
 
 constexpr int GRAPHICS_FONT_HEIGHT = 8;
-constexpr int THIN = 1;
 
-// What every opening sets.
-struct DeviceState {
-    bool open = false;
-    Colour drawColour = WHITE;
-    int lineWidth = THIN;
-    Colour fillColour = WHITE;
-};
-
-DeviceState device;
-Framebuffer theFramebuffer;
-Font theFont;
-// Where openGraphics reads the font: the standard place, or a copy of the path last set.
-const char* fontPath = GRAPHICS_FONT_PATH;
-std::array<char, 4096> fontPathCopy{};
+GraphicsState& device = graphicsState();
+Framebuffer& theFramebuffer = mutableFramebuffer();
 
 // The device keeps the low four bits of every colour number.
 Colour lowFourBits(Colour colour) { return colour & 0x0F; }
@@ -51,33 +34,9 @@ void requireOpen() {
 
 }  // namespace
 
-const Framebuffer& framebuffer() { return theFramebuffer; }
-bool graphicsIsOpen() { return device.open; }
-
-void setGraphicsFontPath(const char* path) {
-    if (path == nullptr) {
-        fontPath = GRAPHICS_FONT_PATH;
-        return;
-    }
-    // A path too long to keep names no file, and opening then fails.
-    const std::size_t length = std::strlen(path);
-    if (length >= fontPathCopy.size()) {
-        fontPath = "";
-        return;
-    }
-    std::memcpy(fontPathCopy.data(), path, length + 1);
-    fontPath = fontPathCopy.data();
-}
-
-void resetGraphicsDevice() {
-    device = DeviceState{};
-    fbClear(theFramebuffer, BLACK);
-    fontPath = GRAPHICS_FONT_PATH;
-}
-
 void openGraphics(std::string_view) {
-    device = DeviceState{};
-    if (!loadFont(fontPath, GRAPHICS_FONT_HEIGHT, theFont)) return;
+    device = GraphicsState{};
+    if (!loadFont(graphicsFontPath(), GRAPHICS_FONT_HEIGHT, graphicsDeviceFont())) return;
     fbClear(theFramebuffer, BLACK);
     device.open = true;
 }
@@ -126,5 +85,5 @@ void floodFill(int x, int y, Colour border) {
 
 void drawTextAt(int x, int y, std::string_view text) {
     requireOpen();
-    fbText(theFramebuffer, theFont, x, y, text, device.drawColour);
+    fbText(theFramebuffer, graphicsDeviceFont(), x, y, text, device.drawColour);
 }

@@ -4,8 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/devices.h"
-#include "platform/program.h"
 
 namespace {
 Host* installed = nullptr;
@@ -23,11 +21,6 @@ Host& currentHost() {
         std::abort();
     }
     return *installed;
-}
-
-void resetDevices() {
-    resetTextConsole();
-    resetGraphicsDevice();
 }
 
 void endProgram(int exitCode) {

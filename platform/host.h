@@ -5,8 +5,6 @@
 
 #include <cstdint>
 
-#include "platform/framebuffer.h"
-#include "platform/text_screen.h"
 
 // One key press: a code page 850 character, or the scan code of a key without one.
 struct KeyPress {
@@ -30,7 +28,6 @@ void installHost(Host& host);
 void uninstallHost(Host& host);
 Host& currentHost();
 
-// The one text screen and the one graphics screen of the process, for the hosts to show.
-const TextScreen& textScreen();
-const Framebuffer& framebuffer();
-bool graphicsIsOpen();
+// Ends the program: the host presents, then restores the terminal or closes the window, and
+// the process exits with `exitCode`.
+[[noreturn]] void endProgram(int exitCode);

@@ -2,6 +2,7 @@
 #include "platform/screen_transcript.h"
 
 #include "platform/codepage.h"
+#include "platform/utf8.h"
 
 namespace {
 
@@ -17,19 +18,6 @@ int usedWidth(const TextScreen& screen, int row) {
 }
 
 }  // namespace
-
-void appendUtf8(std::string& out, char32_t ch) {
-    if (ch < 0x80) {
-        out += static_cast<char>(ch);
-    } else if (ch < 0x800) {
-        out += static_cast<char>(0xC0 | (ch >> 6));
-        out += static_cast<char>(0x80 | (ch & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (ch >> 12));
-        out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (ch & 0x3F));
-    }
-}
 
 std::string rowTranscript(const TextScreen& screen, int row) {
     std::string out;

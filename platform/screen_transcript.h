@@ -6,8 +6,6 @@
 
 #include "platform/text_screen.h"
 
-void appendUtf8(std::string& out, char32_t ch);
-
 // One row, each byte as the glyph the PC showed for it, without the blanks at its end.
 std::string rowTranscript(const TextScreen& screen, int row);
 

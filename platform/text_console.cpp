@@ -9,9 +9,8 @@
 
 namespace {
 
-TextScreen theScreen;
-// The scan code of a key without a character, returned by the next readKey.
-std::optional<Key> pendingScanCode;
+TextScreen& theScreen = mutableTextScreen();
+std::optional<Key>& pendingScanCode = consoleState().pendingScanCode;
 
 KeyPress waitForKeyPress() {
     Host& host = currentHost();
@@ -22,14 +21,6 @@ KeyPress waitForKeyPress() {
 bool isLineCharacter(Key key) { return key >= 0x20 && key != 0x7F; }
 
 }  // namespace
-
-TextScreen& mutableTextScreen() { return theScreen; }
-const TextScreen& textScreen() { return theScreen; }
-
-void resetTextConsole() {
-    theScreen = TextScreen{};
-    pendingScanCode.reset();
-}
 
 void clearScreen() { screenClear(theScreen); }
 void writeText(std::string_view text) { screenWrite(theScreen, text); }

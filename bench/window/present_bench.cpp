@@ -13,8 +13,8 @@
 
 #include "bench/median_reporter.h"
 #include "graphicsui/graphics_board_view.h"
-#include "platform/host.h"
-#include "platform/window/frame.h"
+#include "platform/devices.h"
+#include "platform/frame.h"
 #include "platform/window/scaling.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/devices.h"
 #include "platform/host.h"
 #include "platform/keys.h"
 

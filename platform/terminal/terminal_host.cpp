@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "platform/devices.h"
 #include "platform/screen_transcript.h"
 #include "platform/terminal/terminal_input.h"
 #include "platform/terminal/terminal_keys.h"

@@ -4,15 +4,16 @@
 #include "platform/utf8.h"
 
 Utf8Outcome decodeUtf8(std::uint8_t lead, const ReadFollowing& readFollowing) {
-    const std::optional<Utf8Lead> start = utf8Lead(lead);
-    if (!start) return {};
-    char32_t character = start->bits;
-    for (int k = 0; k < start->continuations; ++k) {
+    Utf8Decoder decoder;
+    char32_t character = 0;
+    if (feedUtf8(decoder, lead, character) != Utf8Step::Pending) return {};
+    for (;;) {
         std::optional<TerminalInput> next = readFollowing();
         if (!next) return {};
         const bool isByte = !next->isKeyCode && next->value <= 0xFF;
-        if (!isByte || !utf8Continues(*start, k, static_cast<std::uint8_t>(next->value))) return {std::nullopt, next};
-        character = (character << 6) | (next->value & 0x3F);
+        const Utf8Step step = isByte ? feedUtf8(decoder, static_cast<std::uint8_t>(next->value), character)
+                                     : Utf8Step::Broken;
+        if (step == Utf8Step::Character) return {character, std::nullopt};
+        if (step == Utf8Step::Broken) return {std::nullopt, next};
     }
-    return {character, std::nullopt};
 }

@@ -75,25 +75,9 @@ std::optional<char> keyCapOf(SDL_Scancode scancode) {
     return std::nullopt;
 }
 
-// Decodes the UTF-8 character at `at` and steps past it; nullopt for a malformed one, whose
-// byte that broke it off is left to be read next.
-std::optional<char32_t> nextCharacter(std::string_view utf8, std::size_t& at) {
-    const auto byteAt = [&](std::size_t i) { return static_cast<std::uint8_t>(utf8[i]); };
-    const std::uint8_t lead = byteAt(at++);
-    if (lead < 0x80) return lead;
-    const std::optional<Utf8Lead> start = utf8Lead(lead);
-    if (!start) return std::nullopt;
-    char32_t ch = start->bits;
-    for (int k = 0; k < start->continuations; ++k) {
-        if (at == utf8.size() || !utf8Continues(*start, k, byteAt(at))) return std::nullopt;
-        ch = (ch << 6) | (byteAt(at++) & 0x3F);
-    }
-    return ch;
-}
-
 std::optional<char32_t> firstCharacter(std::string_view utf8) {
     std::size_t at = 0;
-    return utf8.empty() ? std::nullopt : nextCharacter(utf8, at);
+    return decodeUtf8(utf8, at);
 }
 
 char32_t lowerCase(char32_t ch) {
@@ -157,5 +141,5 @@ WindowCommand translateKeyDown(const SDL_Keysym& keysym, std::string_view typed,
 
 void translateText(std::string_view utf8, KeyQueue& keys) {
     for (std::size_t at = 0; at < utf8.size();)
-        if (auto ch = nextCharacter(utf8, at)) pushCharacter(*ch, keys);
+        if (auto ch = decodeUtf8(utf8, at)) pushCharacter(*ch, keys);
 }

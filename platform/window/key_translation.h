@@ -11,7 +11,7 @@
 
 #include <string_view>
 
-#include "platform/window/key_queue.h"
+#include "platform/key_queue.h"
 
 enum class WindowCommand { None, ToggleFullscreen };
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/window/frame.h"
+#include "platform/frame.h"
 
 struct Placement {
     int left;    // of the shown frame in the window

@@ -16,7 +16,7 @@
 
 #include "platform/palette.h"
 #include "platform/window/display_loss.h"
-#include "platform/window/frame.h"
+#include "platform/frame.h"
 #include "platform/window/quit_signals.h"
 #include "platform/window/scaling.h"
 #include "platform/window/wm_fullscreen.h"

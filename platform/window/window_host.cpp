@@ -10,9 +10,10 @@
 #include <string>
 #include <string_view>
 
+#include "platform/devices.h"
 #include "platform/font.h"
-#include "platform/window/frame.h"
-#include "platform/window/key_queue.h"
+#include "platform/frame.h"
+#include "platform/key_queue.h"
 #include "platform/window/key_translation.h"
 #include "platform/window/printable.h"
 #include "platform/window/quit_signals.h"

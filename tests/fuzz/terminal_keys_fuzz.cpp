@@ -13,6 +13,7 @@
 
 #include "platform/codepage.h"
 #include "platform/screen_transcript.h"
+#include "platform/utf8.h"
 #include "platform/terminal/terminal_keys.h"
 #include "platform/terminal/terminal_sequences.h"
 #include "tests/fuzz/fuzz_check.h"

@@ -10,6 +10,7 @@
 
 #include "platform/codepage.h"
 #include "platform/screen_transcript.h"
+#include "platform/utf8.h"
 #include "platform/window/key_translation.h"
 #include "tests/fuzz/fuzz_check.h"
 #include "tests/soak/scan_codes.h"

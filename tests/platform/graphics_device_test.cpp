@@ -95,7 +95,7 @@ TEST_F(GraphicsDeviceTest, OpeningFailsWhenTheFontCannotBeRead) {
         EXPECT_FALSE(graphicsIsOpen()) << "a failed opening leaves the device closed";
     }
     // Back to the start: closed, and the font read from its standard place again.
-    resetGraphicsDevice();
+    resetDevices();
     EXPECT_FALSE(graphicsIsOpen());
     openGraphics(" ");
     EXPECT_TRUE(graphicsIsOpen());
@@ -105,7 +105,7 @@ TEST_F(GraphicsDeviceTest, ResettingClosesAndClearsTheScreen) {
     openGraphics(" ");
     setFillStyle(1, YELLOW);
     fillBar(0, 0, 639, 479);
-    resetGraphicsDevice();
+    resetDevices();
     EXPECT_FALSE(graphicsIsOpen());
     EXPECT_TRUE(allOf(framebuffer(), BLACK));
 }

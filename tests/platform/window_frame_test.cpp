@@ -12,7 +12,7 @@
 #include "platform/codepage.h"
 #include "platform/keys.h"
 #include "platform/text_screen.h"
-#include "platform/window/frame.h"
+#include "platform/frame.h"
 #include "platform/window/key_translation.h"
 #include "platform/window/printable.h"
 #include "platform/window/scaling.h"

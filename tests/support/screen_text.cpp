@@ -3,6 +3,7 @@
 
 #include "platform/codepage.h"
 #include "platform/screen_transcript.h"
+#include "platform/utf8.h"
 
 std::string toUtf8(std::string_view cp850Text) {
     std::string out;

@@ -1,7 +1,7 @@
-// Composing the window's 640 x 480 frame from the text screen or the graphics screen. Each
+// Composing the 640 x 480 frame from the text screen or the graphics screen. Each
 // composition is written row by row over the frame it replaces, and says which rows
-// changed, so that the window puts only those on the screen.
-#include "platform/window/frame.h"
+// changed, so that the host puts only those on the screen.
+#include "platform/frame.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,7 @@
-// The window's picture before scaling: one 640 x 480 frame of colour numbers, composed from
-// the text screen (80 x 25 cells of 8 x 16 pixels, centred between black bands) or taken
-// from the graphics screen. Pure: the window only scales and shows it.
+// The picture that the window and the browser page show, before scaling: one 640 x 480
+// frame of colour numbers, composed from the text screen (80 x 25 cells of 8 x 16 pixels,
+// centred between black bands) or taken from the graphics screen. Pure: the hosts only
+// scale and show it.
 #pragma once
 
 #include <algorithm>
@@ -27,7 +28,7 @@ struct Frame {
 };
 
 // The frame rows that a composition changed, first ... last; none when first > last. The
-// window then puts only those rows on the screen.
+// host then puts only those rows on the screen.
 struct ChangedRows {
     int first = FRAME_HEIGHT;
     int last = -1;

@@ -1,4 +1,4 @@
-// The keys the window has translated and the game has not read yet, oldest first.
+// The keys a host has translated and the game has not read yet, oldest first.
 #pragma once
 
 #include <array>
