@@ -19,6 +19,11 @@ public:
     virtual void present() = 0;
     // Blocks until a key is pressed.
     virtual KeyPress waitForKey() = 0;
+    // Blocks for about `milliseconds`, after the screen was presented, with nothing running
+    // meanwhile; the keys pressed in that time are dropped. What ends the program while it
+    // waits for a key (the interrupt key, the close button, the ending signals) ends it
+    // here at once as well.
+    virtual void pause(int milliseconds) = 0;
     // Restores the terminal or closes the window and ends the process.
     [[noreturn]] virtual void finish(int exitCode) = 0;
 };

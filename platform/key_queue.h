@@ -24,6 +24,8 @@ public:
         return key;
     }
 
+    void clear() { first_ = count_ = 0; }
+
 private:
     std::array<KeyPress, 64> keys_{};
     std::size_t first_ = 0;

@@ -82,6 +82,13 @@ void waitForEnter() {
     readLine(line, sizeof line);
 }
 
+void pauseDroppingKeys(int milliseconds) {
+    pendingScanCode.reset();
+    Host& host = currentHost();
+    host.present();
+    host.pause(milliseconds);
+}
+
 NumberText numberToText(int value) {
     NumberText text{};
     char reversed[3];

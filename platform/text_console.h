@@ -32,6 +32,9 @@ std::size_t readLine(char* into, std::size_t capacity);
 Key readLineFirstChar();
 // Reads a line and discards it.
 void waitForEnter();
+// Shows the screen and waits for about `milliseconds`; the keys pressed meanwhile, and a
+// scan code still pending, are dropped.
+void pauseDroppingKeys(int milliseconds);
 
 inline constexpr std::size_t LINE_INPUT_LIMIT = 126;
 

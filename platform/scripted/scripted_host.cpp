@@ -45,4 +45,9 @@ KeyPress ScriptedHost::waitForKey() {
     return keys_[next_++];
 }
 
+void ScriptedHost::pause(int milliseconds) {
+    ++pauses_;
+    pausedMilliseconds_ += milliseconds;
+}
+
 void ScriptedHost::finish(int exitCode) { throw ProgramExit{exitCode}; }

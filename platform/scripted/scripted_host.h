@@ -40,15 +40,21 @@ public:
     std::size_t keysRead() const { return next_; }
     std::size_t keysLeft() const { return keys_.size() - next_; }
     std::size_t presents() const { return presents_; }
+    // The pauses so far and their milliseconds in all; a pause passes at once.
+    std::size_t pauses() const { return pauses_; }
+    long pausedMilliseconds() const { return pausedMilliseconds_; }
 
     void present() override;
     KeyPress waitForKey() override;
+    void pause(int milliseconds) override;
     [[noreturn]] void finish(int exitCode) override;
 
 private:
     std::vector<KeyPress> keys_;
     std::size_t next_ = 0;
     std::size_t presents_ = 0;
+    std::size_t pauses_ = 0;
+    long pausedMilliseconds_ = 0;
     WaitHook hook_ = nullptr;
     void* hookContext_ = nullptr;
 };

@@ -1,6 +1,7 @@
 // The terminal host: the session, the painter and the key decoding put together.
 #include "platform/terminal/terminal_host.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -72,6 +73,24 @@ KeyPress TerminalHost::waitForKey() {
         if (!terminalShowsScreen()) continue;
         if (std::optional<KeyPress> key = keyOf(event.input)) return *key;
     }
+}
+
+// What comes meanwhile is decoded like any key, so that a sequence is dropped whole, and
+// the keys are dropped.
+void TerminalHost::pause(int milliseconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    for (;;) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) break;
+        std::optional<TerminalEvent> event = waitForTerminalAtMost(paintIfPending, static_cast<int>(left.count()));
+        if (!event) break;
+        if (event->kind != TerminalEvent::Kind::Input) {
+            takeInChange(event->kind);
+        } else {
+            keyOf(event->input);
+        }
+    }
+    leftOver.reset();
 }
 
 // The farewell stays readable: the screen's lines are written again on the normal screen.

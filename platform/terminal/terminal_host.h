@@ -12,5 +12,6 @@ public:
 
     void present() override;
     KeyPress waitForKey() override;
+    void pause(int milliseconds) override;
     [[noreturn]] void finish(int exitCode) override;
 };

@@ -46,6 +46,11 @@ TerminalEvent inputEvent(TerminalInput input) { return {TerminalEvent::Kind::Inp
 }  // namespace
 
 TerminalEvent waitForTerminal(void (*beforeBlocking)()) {
+    return *waitForTerminalAtMost(beforeBlocking, -1);
+}
+
+// A negative time waits for ever.
+std::optional<TerminalEvent> waitForTerminalAtMost(void (*beforeBlocking)(), int milliseconds) {
     for (;;) {
         if (std::optional<TerminalEvent> event = pendingSignalEvent()) return *event;
         // What ncurses holds already (the rest of a sequence) comes first: poll() cannot see it.
@@ -53,7 +58,9 @@ TerminalEvent waitForTerminal(void (*beforeBlocking)()) {
         beforeBlocking();
         std::array<pollfd, 2> watched = {{{STDIN_FILENO, POLLIN, 0}, {signalDescriptor(), POLLIN, 0}}};
         nfds_t count = watched[1].fd < 0 ? 1 : 2;
-        if (poll(watched.data(), count, -1) < 0) {
+        const int ready = poll(watched.data(), count, milliseconds);
+        if (ready == 0) return std::nullopt;
+        if (ready < 0) {
             if (errno == EINTR) continue;  // a signal, which the pipe then holds
             endOnLostTerminal();
         }

@@ -18,6 +18,8 @@ struct TerminalEvent {
 // exits with 128 + its number; end of input, a hang-up or a read error restores it and exits
 // with code 1.
 TerminalEvent waitForTerminal(void (*beforeBlocking)());
+// The same, but waiting no longer than `milliseconds`: nothing when that time passed first.
+std::optional<TerminalEvent> waitForTerminalAtMost(void (*beforeBlocking)(), int milliseconds);
 
 // An input that is already there (ncurses has it, or the terminal sent it), without waiting.
 std::optional<TerminalInput> inputAlreadyThere();

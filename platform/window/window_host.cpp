@@ -91,12 +91,18 @@ struct WindowHost::State {
         }
     }
 
-    // Takes every event that is there; only when none is left does it redraw and block.
-    void nextEvent(SDL_Event& event) {
-        if (SDL_PollEvent(&event)) return;
+    // Takes every event that is there; only when none is left does it redraw and block,
+    // for at most `milliseconds` when that is not negative. False when that time passed.
+    bool nextEvent(SDL_Event& event, int milliseconds = -1) {
+        if (SDL_PollEvent(&event)) return true;
         if (redrawPending && anythingShown) window.show(frame);
         redrawPending = false;
-        if (!SDL_WaitEvent(&event)) fail("lost the window: ", SDL_GetError());
+        if (milliseconds < 0) {
+            if (!SDL_WaitEvent(&event)) fail("lost the window: ", SDL_GetError());
+            return true;
+        }
+        // SDL gives no way to tell its time running out from an error here.
+        return SDL_WaitEventTimeout(&event, milliseconds) != 0;
     }
 };
 
@@ -131,6 +137,19 @@ KeyPress WindowHost::waitForKey() {
         s.nextEvent(event);
         s.handle(event);
     }
+}
+
+// The window goes on answering its events (a redraw, full screen, the close button); the
+// keys they give are dropped.
+void WindowHost::pause(int milliseconds) {
+    State& s = *state_;
+    const Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(milliseconds);
+    for (Uint64 now = SDL_GetTicks64(); now < deadline; now = SDL_GetTicks64()) {
+        SDL_Event event;
+        if (!s.nextEvent(event, static_cast<int>(deadline - now))) continue;
+        s.handle(event);
+    }
+    s.keys.clear();
 }
 
 void WindowHost::finish(int exitCode) {

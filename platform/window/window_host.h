@@ -15,6 +15,7 @@ public:
 
     void present() override;
     KeyPress waitForKey() override;
+    void pause(int milliseconds) override;
     // With a code other than 0 the text screen's rows also go to standard error, since the
     // window that showed them is gone.
     [[noreturn]] void finish(int exitCode) override;
