@@ -1,0 +1,167 @@
+// The three levels. Each first takes a win at once and otherwise never leaves the opponent
+// one it could prevent, except easy, which only looks one move ahead for either side.
+#include "computer/levels.h"
+
+#include <array>
+#include <bit>
+
+#include "computer/opening_book.h"
+#include "computer/random.h"
+#include "computer/solver.h"
+
+namespace {
+
+struct LevelName {
+    std::string_view name;
+    ComputerLevel level;
+};
+constexpr std::array<LevelName, 3> LEVEL_NAMES = {{
+    {"easy", ComputerLevel::Easy},
+    {"good", ComputerLevel::Good},
+    {"perfect", ComputerLevel::Perfect},
+}};
+
+constexpr std::array<int, BOARD_COLUMNS> CENTRE_FIRST = {3, 2, 4, 1, 5, 0, 6};
+
+// The column of one of the cells, each as likely; `cells` holds at most one per column.
+int anyColumnOf(BitSet cells) {
+    int pick = randomBelow(std::popcount(cells));
+    for (; pick > 0; --pick) cells &= cells - 1;
+    return columnOfCell(cells & -cells);
+}
+
+// The 50 lines of four as bit sets, from each cell in each direction that stays on the board.
+struct LineSets {
+    std::array<BitSet, 64> lines{};
+    int count = 0;
+};
+
+constexpr LineSets allLines() {
+    LineSets sets;
+    constexpr std::array<std::array<int, 2>, 4> DIRECTIONS = {{{1, 0}, {0, 1}, {1, 1}, {1, -1}}};
+    for (int column = 0; column < BOARD_COLUMNS; ++column)
+        for (int row = 0; row < BOARD_ROWS; ++row)
+            for (const auto& [dc, dr] : DIRECTIONS) {
+                const int lastColumn = column + 3 * dc, lastRow = row + 3 * dr;
+                if (lastColumn >= BOARD_COLUMNS || lastRow < 0 || lastRow >= BOARD_ROWS) continue;
+                BitSet line = 0;
+                for (int step = 0; step < 4; ++step)
+                    line |= BitSet{1} << ((column + step * dc) * COLUMN_BITS + row + step * dr);
+                sets.lines[sets.count++] = line;
+            }
+    return sets;
+}
+constexpr LineSets LINES = allLines();
+static_assert(LINES.count == 50);
+
+// A line still open to one side is worth more the more of its cells that side holds.
+constexpr std::array<int, 4> OPEN_LINE_WORTH = {0, 1, 4, 16};
+constexpr int WIN = 10000;
+
+int estimate(const BitBoard& position) {
+    const BitSet own = position.own;
+    const BitSet other = position.own ^ position.taken;
+    int score = 0;
+    for (int i = 0; i < LINES.count; ++i) {
+        const BitSet line = LINES.lines[i];
+        if ((line & other) == 0) score += OPEN_LINE_WORTH[std::popcount(line & own)];
+        if ((line & own) == 0) score -= OPEN_LINE_WORTH[std::popcount(line & other)];
+    }
+    return score;
+}
+
+// Negamax with alpha-beta `plies` moves deep; a win counts more the sooner it comes.
+int lookAhead(const BitBoard& position, int plies, int alpha, int beta) {
+    if (position.coins == BOARD_CELLS) return 0;
+    if (canWinAtOnce(position)) return WIN - position.coins;
+    const BitSet safe = safeCells(position);
+    if (safe == 0) return -(WIN - position.coins - 1);
+    if (plies == 0) return estimate(position);
+    int best = -WIN;
+    for (int column : CENTRE_FIRST) {
+        const BitSet cell = safe & columnBits(column);
+        if (cell == 0) continue;
+        BitBoard next = position;
+        playCell(next, cell);
+        const int value = -lookAhead(next, plies - 1, -beta, -alpha);
+        if (value > best) best = value;
+        if (best > alpha) alpha = best;
+        if (alpha >= beta) break;
+    }
+    return best;
+}
+
+// What every level does first: a win at once, or any column when every move loses at once.
+std::optional<int> obviousColumn(const BitBoard& position) {
+    const BitSet playable = playableCells(position);
+    if (const BitSet wins = ownWinningCells(position) & playable) return anyColumnOf(wins);
+    if (safeCells(position) == 0) return anyColumnOf(playable);
+    return std::nullopt;
+}
+
+// The safe columns whose value `valueOf` rates best, one of them at random.
+template <class ValueOf>
+int anyBestColumn(const BitBoard& position, ValueOf&& valueOf) {
+    const BitSet safe = safeCells(position);
+    BitSet best = 0;
+    int bestValue = 0;
+    for (int column : CENTRE_FIRST) {
+        const BitSet cell = safe & columnBits(column);
+        if (cell == 0) continue;
+        const int value = valueOf(column, best == 0 ? -WIN - 1 : bestValue);
+        if (best != 0 && value < bestValue) continue;
+        if (best == 0 || value > bestValue) best = 0;
+        best |= cell;
+        bestValue = value;
+    }
+    return anyColumnOf(best);
+}
+
+}  // namespace
+
+std::optional<ComputerLevel> computerLevelNamed(std::string_view name) {
+    for (const LevelName& entry : LEVEL_NAMES)
+        if (entry.name == name) return entry.level;
+    return std::nullopt;
+}
+
+int easyColumn(const BitBoard& position) {
+    const BitSet playable = playableCells(position);
+    if (const BitSet wins = ownWinningCells(position) & playable) return anyColumnOf(wins);
+    if (const BitSet blocks = opponentWinningCells(position) & playable) return anyColumnOf(blocks);
+    return anyColumnOf(playable);
+}
+
+int goodColumn(const BitBoard& position) {
+    if (const std::optional<int> column = obviousColumn(position)) return *column;
+    // A column that cannot beat the best so far needs no exact value: the window starts
+    // just below it.
+    return anyBestColumn(position, [&](int column, int bestSoFar) {
+        BitBoard next = position;
+        playCell(next, cellOfColumn(position, column));
+        return -lookAhead(next, GOOD_PLIES - 1, -WIN - 1, -(bestSoFar - 1));
+    });
+}
+
+int perfectColumn(const BitBoard& position) {
+    if (const std::optional<int> column = obviousColumn(position)) return *column;
+    if (position.coins < bookDepth())
+        return anyBestColumn(position, [&](int column, int) {
+            BitBoard next = position;
+            playCell(next, cellOfColumn(position, column));
+            return -bookValue(next).value_or(0);
+        });
+    // The value first; then each column needs only a yes or no: does it keep that value?
+    const int value = solvePosition(position);
+    return anyBestColumn(position, [&](int column, int) { return moveReaches(position, column, value) ? 1 : 0; });
+}
+
+int computerColumn(ComputerLevel level, const Board& board) {
+    const BitBoard position = bitBoardOf(board);
+    switch (level) {
+        case ComputerLevel::Easy: return easyColumn(position) + 1;
+        case ComputerLevel::Good: return goodColumn(position) + 1;
+        case ComputerLevel::Perfect: break;
+    }
+    return perfectColumn(position) + 1;
+}
