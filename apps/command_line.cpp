@@ -5,13 +5,23 @@
 #include <cstdlib>
 #include <string_view>
 
+// The same in both usage texts.
+#define COMPUTER_OPTION                                                              \
+    "Options:\n"                                                                     \
+    "  --computer[=LEVEL]  play alone against the computer, which is player 2 and\n" \
+    "                      moves second; LEVEL is easy (takes a win and blocks one,\n" \
+    "                      otherwise plays at random), good (looks six moves ahead;\n" \
+    "                      the default) or perfect (never misses the best move)\n"   \
+    "\n"
+
 const ProgramAbout TEXT_EDITION_ABOUT = {
     "drobbletop-txt",
-    "Usage: drobbletop-txt [--help | --version]\n"
+    "Usage: drobbletop-txt [--help | --version | --computer[=LEVEL]]\n"
     "Drobbletop, the text edition: a game for two players at one keyboard, in a\n"
     "terminal of at least 80 x 25 characters. Coins drop into a grid of 7 columns\n"
     "and 5 rows; whoever first has four in a line wins.\n"
     "\n"
+    COMPUTER_OPTION
     "Keys:\n"
     "  language prompt  e for English, any other key for German\n"
     "  main menu        s start, i or a instructions, c credits, e end\n"
@@ -23,18 +33,19 @@ const ProgramAbout TEXT_EDITION_ABOUT = {
     "Exit codes:\n"
     "  0    ended through the farewell\n"
     "  1    no terminal, the terminal cannot place the cursor, end of input, hang-up\n"
-    "  2    an argument other than --help or --version\n"
+    "  2    an argument other than these options\n"
     "  130  the interrupt key (Ctrl+C)\n"
     "  143  SIGTERM\n",
 };
 
 const ProgramAbout GRAPHICS_EDITION_ABOUT = {
     "drobbletop-gfx",
-    "Usage: drobbletop-gfx [--help | --version]\n"
+    "Usage: drobbletop-gfx [--help | --version | --computer[=LEVEL]]\n"
     "Drobbletop, the graphics edition: a game for two players at one keyboard, in a\n"
     "window. Coins drop into a grid of 7 columns and 5 rows; whoever first has four\n"
     "in a line wins.\n"
     "\n"
+    COMPUTER_OPTION
     "Keys:\n"
     "  language prompt  e for English, any other key for German\n"
     "  main menu        s start, i or a instructions, c credits, e end\n"
@@ -48,7 +59,7 @@ const ProgramAbout GRAPHICS_EDITION_ABOUT = {
     "Exit codes:\n"
     "  0    ended through the farewell\n"
     "  1    no display, a font file cannot be read, or graphics could not be opened\n"
-    "  2    an argument other than --help or --version\n"
+    "  2    an argument other than these options\n"
     "  130  the window's close button or the interrupt key (Ctrl+C)\n"
     "  143  SIGTERM\n",
 };
@@ -67,13 +78,23 @@ constexpr int BAD_ARGUMENT = 2;
     std::exit(NOT_WRITTEN);
 }
 
+// "--computer" alone, or with "=" and the name of a level.
+std::optional<ComputerLevel> computerOption(std::string_view option) {
+    constexpr std::string_view COMPUTER = "--computer";
+    if (option == COMPUTER) return DEFAULT_LEVEL;
+    if (!option.starts_with(COMPUTER) || option[COMPUTER.size()] != '=') return std::nullopt;
+    return computerLevelNamed(option.substr(COMPUTER.size() + 1));
+}
+
 }  // namespace
 
-void handleCommandLine(int argc, char** argv, const ProgramAbout& about) {
-    if (argc <= 1) return;
+std::optional<ComputerLevel> handleCommandLine(int argc, char** argv, const ProgramAbout& about) {
+    if (argc <= 1) return std::nullopt;
     const std::string_view option = argv[1];
     if (argc == 2 && option == "--help") answer(about, about.usage);
     if (argc == 2 && option == "--version") answer(about, about.name, " " DROBBLETOP_VERSION "\n");
+    if (argc == 2)
+        if (const std::optional<ComputerLevel> level = computerOption(option)) return level;
     std::fputs(about.usage, stderr);
     std::exit(BAD_ARGUMENT);
 }

@@ -1,5 +1,9 @@
-// The programs' command line: --help and --version, and the answer to anything else.
+// The programs' command line: --help, --version, --computer, and the answer to anything else.
 #pragma once
+
+#include <optional>
+
+#include "computer/levels.h"
 
 // What one program says about itself.
 struct ProgramAbout {
@@ -10,8 +14,9 @@ struct ProgramAbout {
 extern const ProgramAbout TEXT_EDITION_ABOUT;
 extern const ProgramAbout GRAPHICS_EDITION_ABOUT;
 
-// Returns with nothing done when there are no arguments. Otherwise ends the program:
-// "--help" writes the usage and "--version" the version line to standard output with exit
-// code 0 (1 when standard output cannot take them); any other argument, or more than one,
-// writes the usage to standard error with exit code 2.
-void handleCommandLine(int argc, char** argv, const ProgramAbout& about);
+// Returns nothing when there are no arguments, and the level for "--computer" (good) or
+// "--computer=LEVEL" (easy, good or perfect). Otherwise ends the program: "--help" writes
+// the usage and "--version" the version line to standard output with exit code 0 (1 when
+// standard output cannot take them); any other argument, or more than one, writes the
+// usage to standard error with exit code 2.
+std::optional<ComputerLevel> handleCommandLine(int argc, char** argv, const ProgramAbout& about);

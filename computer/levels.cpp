@@ -165,3 +165,12 @@ int computerColumn(ComputerLevel level, const Board& board) {
     }
     return perfectColumn(position) + 1;
 }
+
+ColumnChooser columnChooserOf(ComputerLevel level) {
+    constexpr std::array<ColumnChooser, 3> CHOOSERS = {
+        [](const Board& board) { return computerColumn(ComputerLevel::Easy, board); },
+        [](const Board& board) { return computerColumn(ComputerLevel::Good, board); },
+        [](const Board& board) { return computerColumn(ComputerLevel::Perfect, board); },
+    };
+    return CHOOSERS[static_cast<std::size_t>(level)];
+}

@@ -29,3 +29,7 @@ inline constexpr int GOOD_PLIES = 6;
 
 // The move of the level on the game's board, as a column 1-7.
 int computerColumn(ComputerLevel level, const Board& board);
+
+// The same, as a function of the board alone, for the game flow.
+using ColumnChooser = int (*)(const Board& board);
+ColumnChooser columnChooserOf(ComputerLevel level);

@@ -20,6 +20,11 @@ struct Edition {
     BoardView* view;
     // The graphics edition's colour selection; null in the text edition.
     void (*chooseColours)(GameState& state, Language language);
+    // Against the computer, its move as player 2: a column 1-7 that is not full, on a
+    // board without a line. Null when two people play.
+    int (*computerColumn)(const Board& board) = nullptr;
 };
+
+constexpr bool playsComputer(const Edition& edition) { return edition.computerColumn != nullptr; }
 
 constexpr bool isGraphics(const Edition& edition) { return edition.kind == EditionKind::Graphics; }

@@ -18,6 +18,9 @@ namespace {
 constexpr std::string_view YES_ANSWERS = "jJyY";
 constexpr std::string_view NO_ANSWERS = "nN";
 
+// How long the computer is shown on the move before its coin drops.
+constexpr int COMPUTER_PAUSE_MILLISECONDS = 500;
+
 // How one pass of the move loop ends.
 enum class PassEnd : std::uint8_t { CoinDropped, KeyRejected, Won, Drawn };
 
@@ -33,11 +36,21 @@ void setUpGame(GameState& state, Language language, const Edition& edition) {
     }
 }
 
-void enterNames(GameState& state, Language language) {
+// The computer's name stands behind its prompt as if typed.
+void enterComputerName(PlayerName& name) {
+    name.length = COMPUTER_NAME.copy(name.chars.data(), name.CAPACITY);
+    writeText(name.view());
+    endLine();
+}
+
+void enterNames(GameState& state, Language language, const Edition& edition) {
     for (std::size_t player = 0; player < state.playerName.size(); ++player) {
         PlayerName& name = state.playerName[player];
         writeText(inLanguage(NAME_PROMPTS[player], language));
-        name.length = readLine(name.chars.data(), name.CAPACITY);
+        if (player == 1 && playsComputer(edition))
+            enterComputerName(name);
+        else
+            name.length = readLine(name.chars.data(), name.CAPACITY);
     }
     // The game goes on with both names as entered.
     if (state.playerName[0] == state.playerName[1]) {
@@ -64,7 +77,19 @@ std::optional<MoveError> moveKeyError(const Board& board, Key key) {
     return std::nullopt;
 }
 
-// One pass: the draw and line tests, the board, the status and one move key. The coin that
+void dropCoinOfPlayerOnMove(GameState& state, int column) {
+    state.currentPlayer = ownerOfName(state);
+    dropCoin(state.board, column, state.currentPlayer);
+}
+
+// The computer is shown on the move for a moment before its coin drops; keys pressed
+// meanwhile are dropped, so that a stray key cannot play the next move.
+void playComputerMove(GameState& state, const Edition& edition) {
+    pauseDroppingKeys(COMPUTER_PAUSE_MILLISECONDS);
+    dropCoinOfPlayerOnMove(state, edition.computerColumn(state.board));
+}
+
+// One pass: the draw and line tests, the board, the status and one move. The coin that
 // fills the board may also complete a line, so a full board is tested for a line first.
 PassEnd playPass(GameState& state, Language language, const Edition& edition) {
     BoardView& view = *edition.view;
@@ -79,7 +104,12 @@ PassEnd playPass(GameState& state, Language language, const Edition& edition) {
     if (isGraphics(edition)) view.drawBoard(state);
     if (lineFound(state)) return PassEnd::Won;
     if (!isGraphics(edition)) view.drawBoard(state);
-    view.showStatus(state, language, playerOnMove(state));
+    const std::uint8_t player = playerOnMove(state);
+    view.showStatus(state, language, player);
+    if (player == 2 && playsComputer(edition)) {
+        playComputerMove(state, edition);
+        return PassEnd::CoinDropped;
+    }
 
     const Key key = readKey();
     if (key == 'q') farewell(language, edition);
@@ -87,8 +117,7 @@ PassEnd playPass(GameState& state, Language language, const Edition& edition) {
         view.showMoveError(*error, language);
         return PassEnd::KeyRejected;
     }
-    state.currentPlayer = ownerOfName(state);
-    dropCoin(state.board, key - '0', state.currentPlayer);
+    dropCoinOfPlayerOnMove(state, key - '0');
     return PassEnd::CoinDropped;
 }
 
@@ -140,7 +169,7 @@ void askReplay(Language language, const Edition& edition) {
 void playGame(GameState& state, Language language, const Edition& edition) {
     if (edition.view == nullptr) return;
     setUpGame(state, language, edition);
-    enterNames(state, language);
+    enterNames(state, language, edition);
     edition.view->openBoard();
     if (playMoves(state, language, edition) == PassEnd::Won)
         announceWinner(state, language, edition);

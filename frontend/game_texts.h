@@ -14,6 +14,9 @@ inline constexpr std::array<ByLanguage, 2> NAME_PROMPTS = {{
     {"Dein Name Spieler 2: "_cp850, "Your name player 2: "_cp850},
 }};
 
+// The computer's name as player 2, the same in both languages.
+inline constexpr std::string_view COMPUTER_NAME = "Computer";
+
 // The backquotes are part of the texts.
 inline constexpr ByLanguage SAME_NAME_WARNING = {
     "schon komisch...dieselben Namen?"_cp850,

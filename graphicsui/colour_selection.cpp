@@ -79,3 +79,10 @@ void chooseColours(GameState& state, Language language) {
     state.playerColour[0] = askFirstColour(language);
     state.playerColour[1] = askSecondColour(language, state.playerColour[0]);
 }
+
+// The key is not shown when a player presses it, so nothing is shown for the computer's.
+void chooseColoursAgainstComputer(GameState& state, Language language) {
+    state.playerColour[0] = askFirstColour(language);
+    writeLine(inLanguage(COLOUR_PROMPTS[1], language));
+    state.playerColour[1] = state.playerColour[0] == FIRST_CHOICE ? FIRST_CHOICE + 1 : FIRST_CHOICE;
+}

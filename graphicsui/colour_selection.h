@@ -8,3 +8,7 @@
 // Fills both playerColour values with different colours 1-9; returns only then. Leaves
 // the text colour at light gray.
 void chooseColours(GameState& state, Language language);
+
+// The same against the computer: player 1 picks, and the computer as player 2 takes the
+// first colour of the table that player 1 did not, as if its key had been pressed.
+void chooseColoursAgainstComputer(GameState& state, Language language);

@@ -30,11 +30,27 @@ ScriptedHost& ScriptedHost::pressRaw(KeyPress key) {
     return *this;
 }
 
+ScriptedHost& ScriptedHost::typeDuringPause(std::string_view characters) {
+    const std::size_t begin = keys_.size();
+    type(characters);
+    // Keys added one after the other for the same pause belong together.
+    if (!pauseKeys_.empty() && pauseKeys_.back().second == begin)
+        pauseKeys_.back().second = keys_.size();
+    else
+        pauseKeys_.emplace_back(begin, keys_.size());
+    return *this;
+}
+
 void ScriptedHost::reserve(std::size_t count) { keys_.reserve(keys_.size() + count); }
 
 void ScriptedHost::onWait(WaitHook hook, void* context) {
     hook_ = hook;
     hookContext_ = context;
+}
+
+void ScriptedHost::onPause(WaitHook hook, void* context) {
+    pauseHook_ = hook;
+    pauseHookContext_ = context;
 }
 
 void ScriptedHost::present() { ++presents_; }
@@ -48,6 +64,13 @@ KeyPress ScriptedHost::waitForKey() {
 void ScriptedHost::pause(int milliseconds) {
     ++pauses_;
     pausedMilliseconds_ += milliseconds;
+    if (pauseHook_ != nullptr) pauseHook_(pauseHookContext_, pauses_);
+    for (const auto& [begin, end] : pauseKeys_)
+        if (begin == next_) {
+            droppedKeys_ += end - begin;
+            next_ = end;
+            return;
+        }
 }
 
 void ScriptedHost::finish(int exitCode) { throw ProgramExit{exitCode}; }

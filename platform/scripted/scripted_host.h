@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <exception>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/devices.h"
@@ -33,16 +34,23 @@ public:
     ScriptedHost& press(SpecialKey key);
     ScriptedHost& pressAlt(char letter);
     ScriptedHost& pressRaw(KeyPress key);
+    // Characters typed while the program pauses: the next pause drops them, as a real
+    // host drops the keys pressed meanwhile. A program that reads keys instead gets them.
+    ScriptedHost& typeDuringPause(std::string_view characters);
     // Reserves room for `count` keys, so that adding them allocates nothing later.
     void reserve(std::size_t count);
 
     void onWait(WaitHook hook, void* context);
+    // Called at every pause, after the screen was presented, with the pauses so far.
+    void onPause(WaitHook hook, void* context);
     std::size_t keysRead() const { return next_; }
     std::size_t keysLeft() const { return keys_.size() - next_; }
     std::size_t presents() const { return presents_; }
     // The pauses so far and their milliseconds in all; a pause passes at once.
     std::size_t pauses() const { return pauses_; }
     long pausedMilliseconds() const { return pausedMilliseconds_; }
+    // The keys typed during pauses that pauses dropped.
+    std::size_t droppedKeys() const { return droppedKeys_; }
 
     void present() override;
     KeyPress waitForKey() override;
@@ -57,6 +65,11 @@ private:
     long pausedMilliseconds_ = 0;
     WaitHook hook_ = nullptr;
     void* hookContext_ = nullptr;
+    WaitHook pauseHook_ = nullptr;
+    void* pauseHookContext_ = nullptr;
+    // Where each run of keys typed during a pause begins and ends in keys_.
+    std::vector<std::pair<std::size_t, std::size_t>> pauseKeys_;
+    std::size_t droppedKeys_ = 0;
 };
 
 // Runs `program` and returns the exit code it ends with, or -1 when it returns instead.
