@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The built programs' command line: --help, --version, and every other argument.
+# The built programs' command line: --help, --version, --computer, and every other argument.
 #   arguments.sh BIN_DIR VERSION
 set -euo pipefail
 bin=$1 version=$2
@@ -25,12 +25,20 @@ bad_arguments=(
   "--help --version"
   "--version extra"
   "--help --help"
+  "--computer=hard"
+  "--computer="
+  "--computer=Good"
+  "--computer=good=good"
+  "--computerx"
+  "--computer easy"
+  "--computer --help"
+  "-computer"
 )
 
 for program in drobbletop-txt drobbletop-gfx; do
   run "$program" --help
   [ $code -eq 0 ] && [ -z "$err" ] || fail "$program --help: exit $code, stderr '$err'"
-  [ "$(head -n 1 <<<"$out")" = "Usage: $program [--help | --version]" ] \
+  [ "$(head -n 1 <<<"$out")" = "Usage: $program [--help | --version | --computer[=LEVEL]]" ] \
     || fail "$program --help does not start with its usage line: $out"
   usage=$out
   long_lines=$(awk 'length > 79' <<<"$usage")
@@ -55,11 +63,14 @@ for program in drobbletop-txt drobbletop-gfx; do
   done
 done
 
-# Without arguments the programs start as before: here without a terminal or a display.
-run drobbletop-txt
-[ $code -eq 1 ] && [[ $err == drobbletop-txt:* ]] || fail "drobbletop-txt without a terminal: exit $code, '$err'"
-code=0
-env -u DISPLAY -u WAYLAND_DISPLAY "$bin/drobbletop-gfx" </dev/null >/dev/null 2>"$work/err" || code=$?
-[ $code -eq 1 ] && grep -q '^drobbletop-gfx:' "$work/err" \
-  || fail "drobbletop-gfx without a display: exit $code, '$(cat "$work/err")'"
+# Without arguments, and against the computer at every level, the programs start as before:
+# here without a terminal or a display.
+for option in "" --computer --computer=easy --computer=good --computer=perfect; do
+  run drobbletop-txt ${option:+"$option"}
+  [ $code -eq 1 ] && [[ $err == drobbletop-txt:* ]] || fail "drobbletop-txt $option without a terminal: exit $code, '$err'"
+  code=0
+  env -u DISPLAY -u WAYLAND_DISPLAY "$bin/drobbletop-gfx" ${option:+"$option"} </dev/null >/dev/null 2>"$work/err" || code=$?
+  [ $code -eq 1 ] && grep -q '^drobbletop-gfx:' "$work/err" \
+    || fail "drobbletop-gfx $option without a display: exit $code, '$(cat "$work/err")'"
+done
 echo "arguments: all cases pass"
