@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# drobbletop-gfx against the computer in a real window under Xvfb with xdotool: blue for the
+# human, so that the computer takes green, the first colour of the table left; a game to the
+# computer's win, the result, "n" at the replay prompt and the farewell. The computer's dice
+# are seeded: with DROBBLETOP_SEED=5 the easy level answers the human's columns 1 1 1 1 2
+# with 4 6 1 7 5, four in row 1.
+set -euo pipefail
+bin=$(cd "$1" && pwd)
+source "$(dirname "$0")/tools/gfx_session.bash"
+
+type_line() { xdotool type --delay 20 "$1"; press Return; }
+# The left end of the outer circle of the coin in column c (1-7), row r (1-5).
+coin_edge() { echo $((50 + 90 * ($1 - 1) - 39)) $((360 - 80 * ($2 - 1))); }
+# The status panel shows the player on the move in that player's colour.
+status_in() { echo --only 1 425 638 460 "$1"; }
+
+start_xvfb
+DROBBLETOP_SEED=5 "$bin/drobbletop-gfx" --computer=easy 2>"$work/stderr" &
+game_pid=$!
+watch_game
+press e
+press s
+expect_screen colours --row 1 "Which colors do you want to use?" --row 8 "Your color player 1 ?"
+press 1
+expect_screen names --row 1 "Your name player 1:" --cursor 21 1
+type_line Ann
+expect_pixels first-move $(status_in 1)
+press 1
+# The computer's coin drops half a second after the human's, in green.
+expect_pixels computer-coin --pixel $(coin_edge 1 1) 1 --pixel $(coin_edge 4 1) 2 $(status_in 1)
+for column in 1 1 1 2; do
+  press "$column"
+  sleep 0.7
+done
+expect_screen winner --row 1 "Computer has won this game!" --row 2 "Ann has no chance." --row 3 "" --cursor 1 3
+press Return
+expect_screen replay --row 1 "One\`s more? [Y/N]" --row 2 "" --cursor 1 2
+type_line n
+expect_screen farewell --row 1 "Thank you for playing our game! See you later..."
+press space
+expect_exit 0
+[ ! -s "$work/stderr" ] || fail "stderr not empty: $(cat "$work/stderr")"
+echo "gfx_computer_game: passed"
