@@ -1,24 +1,30 @@
 // Writes the opening book, a header of the values of every position of the first moves,
 // computed by the solver itself when the program is built: the early positions are the
-// slow ones to solve, and the book makes them instant.
+// slow ones to solve, and the book makes them instant. The deepest positions are solved,
+// spread over several processes; the values above them follow by negamax over the book.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <thread>
 #include <vector>
 
 #include "computer/solver.h"
 
 namespace {
 
-struct Entry {
-    BitSet key;
-    int value;
-};
-
-// Every position with 1 to `deepest` coins that holds no line, by key, each mirror pair once.
-void collect(const BitBoard& position, int deepest, std::vector<BitSet>& keys) {
-    if (position.coins > 0) keys.push_back(symmetricKeyOf(position));
-    if (position.coins == deepest) return;
+// Every position with 1 to `deepest` coins that holds no line, each mirror pair once, in
+// the order a search meets them, so that neighbours share what the table learns.
+void collect(const BitBoard& position, int deepest, std::map<BitSet, int>& seen,
+             std::vector<BitBoard>& deepestPositions) {
+    if (position.coins > 0 && !seen.emplace(symmetricKeyOf(position), 0).second) return;
+    if (position.coins == deepest) {
+        deepestPositions.push_back(position);
+        return;
+    }
     const BitSet wins = ownWinningCells(position);
     for (int column = 0; column < BOARD_COLUMNS; ++column) {
         if (!canPlay(position, column)) continue;
@@ -26,23 +32,58 @@ void collect(const BitBoard& position, int deepest, std::vector<BitSet>& keys) {
         if ((cell & wins) != 0) continue;
         BitBoard next = position;
         playCell(next, cell);
-        collect(next, deepest, keys);
+        collect(next, deepest, seen, deepestPositions);
     }
 }
 
-// A key, with its bottom row taken off, gives back the position.
-BitBoard positionOfKey(BitSet key) {
-    BitBoard position;
-    for (int column = 0; column < BOARD_COLUMNS; ++column) {
-        BitSet bits = (key >> (column * COLUMN_BITS)) & ((BitSet{1} << COLUMN_BITS) - 1);
-        int height = COLUMN_BITS - 1;
-        while ((bits >> height) == 0) --height;
-        const BitSet below = (BitSet{1} << height) - 1;
-        position.taken |= below << (column * COLUMN_BITS);
-        position.own |= (bits ^ (BitSet{1} << height)) << (column * COLUMN_BITS);
-        position.coins += height;
+// Solves positions [first, last) in a child process, whose values come back through a pipe.
+struct Worker {
+    pid_t pid;
+    int pipe;
+    std::size_t first, last;
+};
+
+Worker startWorker(const std::vector<BitBoard>& positions, std::size_t first, std::size_t last) {
+    int ends[2];
+    if (pipe(ends) != 0) std::exit(1);
+    const pid_t pid = fork();
+    if (pid < 0) std::exit(1);
+    if (pid == 0) {
+        close(ends[0]);
+        for (std::size_t i = first; i < last; ++i) {
+            const signed char value = static_cast<signed char>(solvePosition(positions[i]));
+            if (write(ends[1], &value, 1) != 1) _exit(1);
+        }
+        _exit(0);
     }
-    return position;
+    close(ends[1]);
+    return {pid, ends[0], first, last};
+}
+
+bool collectWorker(const Worker& worker, const std::vector<BitBoard>& positions, std::map<BitSet, int>& values) {
+    for (std::size_t i = worker.first; i < worker.last; ++i) {
+        signed char value;
+        if (read(worker.pipe, &value, 1) != 1) return false;
+        values[symmetricKeyOf(positions[i])] = value;
+    }
+    close(worker.pipe);
+    int status = 0;
+    return waitpid(worker.pid, &status, 0) == worker.pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The value of a position above the deepest ones, from the book's values of its moves.
+int valueFromBook(const BitBoard& position, int deepest, std::map<BitSet, int>& values) {
+    if (canWinAtOnce(position)) return valueOfWinAfter(position.coins);
+    int best = -LARGEST_VALUE;
+    for (int column = 0; column < BOARD_COLUMNS; ++column) {
+        if (!canPlay(position, column)) continue;
+        BitBoard next = position;
+        playCell(next, cellOfColumn(position, column));
+        int& value = values[symmetricKeyOf(next)];
+        if (next.coins < deepest && value == 0) value = valueFromBook(next, deepest, values);
+        best = std::max(best, -value);
+    }
+    return best;
 }
 
 }  // namespace
@@ -53,18 +94,33 @@ int main(int argc, char** argv) {
         return 2;
     }
     const int deepest = std::atoi(argv[1]);
-    std::vector<BitSet> keys;
-    collect(BitBoard{}, deepest, keys);
-    std::sort(keys.begin(), keys.end());
-    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    std::map<BitSet, int> values;
+    std::vector<BitBoard> deepestPositions;
+    collect(BitBoard{}, deepest, values, deepestPositions);
+
+    // A share of the machine, in contiguous runs of the search order.
+    const std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency() / 2, 1, 8);
+    std::vector<Worker> running;
+    for (std::size_t w = 0; w < workers; ++w)
+        running.push_back(startWorker(deepestPositions, deepestPositions.size() * w / workers,
+                                      deepestPositions.size() * (w + 1) / workers));
+    for (const Worker& worker : running)
+        if (!collectWorker(worker, deepestPositions, values)) {
+            std::fprintf(stderr, "%s: a worker failed\n", argv[0]);
+            return 1;
+        }
+    // A value of 0 above the deepest positions is not yet known (or a draw, which gives 0
+    // again); each is worked out from its moves.
+    valueFromBook(BitBoard{}, deepest, values);
+
     std::FILE* out = std::fopen(argv[2], "w");
     if (out == nullptr) return 1;
     std::fprintf(out, "// Generated by book_generator: the value of every position of up to %d coins.\n", deepest);
     std::fprintf(out, "#pragma once\n\n#include \"computer/book_entry.h\"\n\n");
     std::fprintf(out, "inline constexpr int BOOK_DEPTH = %d;\n", deepest);
     std::fprintf(out, "inline constexpr BookEntry OPENING_BOOK[] = {\n");
-    for (BitSet key : keys)
-        std::fprintf(out, "    {0x%llxu, %d},\n", static_cast<unsigned long long>(key), solvePosition(positionOfKey(key)));
+    for (const auto& [key, value] : values)
+        std::fprintf(out, "    {0x%llxu, %d},\n", static_cast<unsigned long long>(key), value);
     std::fprintf(out, "};\n");
     return std::fclose(out) == 0 ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <bit>
+#include <utility>
 
 #include "computer/opening_book.h"
 #include "computer/random.h"
@@ -151,9 +152,18 @@ int perfectColumn(const BitBoard& position) {
             playCell(next, cellOfColumn(position, column));
             return -bookValue(next).value_or(0);
         });
-    // The value first; then each column needs only a yes or no: does it keep that value?
-    const int value = solvePosition(position);
-    return anyBestColumn(position, [&](int column, int) { return moveReaches(position, column, value) ? 1 : 0; });
+    // The value first, from the book where it has it; then each column needs only a yes or
+    // no: does it keep that value? The columns are asked in a random order and the first
+    // that does is taken, which picks each of the best columns as often as any other and
+    // saves asking the rest.
+    const std::optional<int> known = bookValue(position);
+    const int value = known ? *known : solvePosition(position);
+    std::array<int, BOARD_COLUMNS> order = CENTRE_FIRST;
+    for (int i = BOARD_COLUMNS - 1; i > 0; --i) std::swap(order[i], order[randomBelow(i + 1)]);
+    const BitSet safe = safeCells(position);
+    for (int column : order)
+        if ((safe & columnBits(column)) != 0 && moveReaches(position, column, value)) return column;
+    return anyColumnOf(safe);
 }
 
 int computerColumn(ComputerLevel level, const Board& board) {

@@ -29,9 +29,10 @@ public:
         rusage usage;    // of the program alone; ru_maxrss is its peak resident size in KiB
     };
 
-    // Starts `program` (no arguments) in a new pseudo-terminal of `columns` x `rows` with
-    // TERM=`term` and a UTF-8 locale. started() says whether the fork worked.
-    PtySession(const std::string& program, int columns, int rows, const char* term = "xterm-256color") {
+    // Starts `program` (with one `argument`, or none) in a new pseudo-terminal of `columns` x
+    // `rows` with TERM=`term` and a UTF-8 locale. started() says whether the fork worked.
+    PtySession(const std::string& program, int columns, int rows, const char* term = "xterm-256color",
+               const char* argument = nullptr) {
         winsize size{};
         size.ws_col = static_cast<unsigned short>(columns);
         size.ws_row = static_cast<unsigned short>(rows);
@@ -42,7 +43,7 @@ public:
             setenv("LANG", "C.UTF-8", 1);
             setenv("LC_ALL", "C.UTF-8", 1);
             unsetenv("ESCDELAY");
-            execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+            execl(program.c_str(), program.c_str(), argument, static_cast<char*>(nullptr));
             _exit(127);
         }
     }
