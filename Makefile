@@ -5,7 +5,7 @@ FUZZ_BUILD := build/fuzz
 CMAKE_ARGS := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 JOBS       := $(shell nproc)
 
-.PHONY: setup configure build play play-gfx test bench soak fuzz clean
+.PHONY: setup configure build play play-gfx test bench soak fuzz clean web play-web
 .PHONY: setup-play setup-package configure-play install uninstall package
 
 setup:
@@ -41,9 +41,27 @@ play-gfx: configure-play
 	@cmake --build $(BUILD) -j $(JOBS) --target drobbletop-gfx
 	@$(BUILD)/bin/drobbletop-gfx
 
+# The browser pages, built by Debian's emscripten into $(WEB_PAGES). Its optimizer needs
+# acorn, which node-acorn installs among Debian's node modules.
+WEB_BUILD := build/wasm
+WEB_PAGES := build/web
+WEB_ENV   := NODE_PATH=/usr/share/nodejs
+WEB_PORT  := 8000
+
+web:
+	@scripts/setup web
+	@$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+		-DDROBBLETOP_WEB_OUTPUT=$(abspath $(WEB_PAGES)) >/dev/null
+	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+
+# Serves the pages on this machine only, with Python's own web server.
+play-web: web
+	@echo "Drobbletop in the browser: http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops the server)"
+	@/usr/bin/python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_PAGES)
+
 # All tests of the normal build, then the unit, flow and raster tests and the soak under
 # the sanitizers, then a short run of each fuzzer.
-test: build asan-build fuzz-build
+test: build web asan-build fuzz-build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	@ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -L 'unit|flow|raster|soak'
 	@ctest --test-dir $(FUZZ_BUILD) --output-on-failure -j $(JOBS) -L fuzz --timeout 300

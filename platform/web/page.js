@@ -1,0 +1,103 @@
+// The page's side of the browser host: the canvas at a whole scale, the keyboard and the
+// on-screen keyboard's field, the waits of the program, and the notice at the end. Runs
+// before the program starts (emscripten's pre-js), in the same scope as its glue code.
+var drobbletopPage = (function () {
+  'use strict';
+  var WIDTH = 640, HEIGHT = 480;
+  var canvas = document.getElementById('screen');
+  var context = canvas.getContext('2d', {alpha: false});
+  var field = document.getElementById('keys');
+  var notice = document.getElementById('end');
+  var wake = null;
+  var ended = false;
+  // For the page's tests: how often the program has waited for input, and frames drawn.
+  var counts = {waits: 0, frames: 0};
+
+  // The largest whole number of device pixels per frame pixel that fits the viewport,
+  // leaving room for the end notice once it shows.
+  function scale() {
+    var ratio = window.devicePixelRatio || 1;
+    var height = window.innerHeight - (notice.hidden ? 0 : notice.offsetHeight);
+    var factor = Math.max(1, Math.floor(Math.min(window.innerWidth * ratio / WIDTH, height * ratio / HEIGHT)));
+    canvas.style.width = (WIDTH * factor / ratio) + 'px';
+    canvas.style.height = (HEIGHT * factor / ratio) + 'px';
+  }
+
+  function focus() {
+    field.focus({preventScroll: true});
+  }
+
+  function wakeUp() {
+    if (wake === null) return;
+    var resume = wake;
+    wake = null;
+    resume();
+  }
+
+  // The names go into the program's buffers as NUL-terminated UTF-8.
+  function writeName(pointer, text) {
+    var bytes = new TextEncoder().encode(text).subarray(0, 63);
+    HEAPU8.set(bytes, pointer);
+    HEAPU8[pointer + bytes.length] = 0;
+  }
+
+  function modifiersOf(event) {
+    return (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) |
+           (event.metaKey ? 8 : 0) | (event.getModifierState('AltGraph') ? 16 : 0);
+  }
+
+  function keyDown(event) {
+    if (ended || event.isComposing || !runtimeInitialized) return;
+    writeName(_drobbletop_keyName(), event.key);
+    writeName(_drobbletop_codeName(), event.code);
+    if (_drobbletop_keyDown(modifiersOf(event))) event.preventDefault();
+    wakeUp();
+  }
+
+  // What a phone's keyboard types arrives as input to the field, not as keys.
+  function typed(event) {
+    if (ended || event.isComposing || !runtimeInitialized) return;
+    if (event.inputType === 'deleteContentBackward') {
+      writeName(_drobbletop_keyName(), 'Backspace');
+      writeName(_drobbletop_codeName(), '');
+      _drobbletop_keyDown(0);
+    } else if (event.data) {
+      writeName(_drobbletop_keyName(), event.data);
+      _drobbletop_typeText();
+    }
+    field.value = '';
+    wakeUp();
+  }
+
+  document.addEventListener('keydown', keyDown);
+  field.addEventListener('input', typed);
+  field.addEventListener('compositionend', function (event) { typed({data: event.data}); });
+  window.addEventListener('resize', scale);
+  document.addEventListener('click', focus);
+  document.getElementById('again').addEventListener('click', function () { location.reload(); });
+  scale();
+  focus();
+
+  return {
+    counts: counts,
+    drawRows: function (rgba, first, count) {
+      var pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba + first * WIDTH * 4, count * WIDTH * 4);
+      context.putImageData(new ImageData(pixels, WIDTH, count), 0, first);
+      counts.frames++;
+    },
+    nextInput: function () {
+      counts.waits++;
+      return new Promise(function (resolve) { wake = resolve; });
+    },
+    showEnd: function (english, exitCode) {
+      ended = true;
+      document.documentElement.lang = english ? 'en' : 'de';
+      document.getElementById('end-text').textContent = english ? 'The game has ended.' : 'Das Spiel ist beendet.';
+      document.getElementById('again').textContent = english ? 'Play again' : 'Noch einmal spielen';
+      notice.dataset.exitCode = exitCode;
+      notice.hidden = false;
+      scale();
+      document.getElementById('again').focus();
+    }
+  };
+})();

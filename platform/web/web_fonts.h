@@ -1,0 +1,6 @@
+// Where the page's fonts lie in its file system: the console-data fonts, unpacked when the
+// pages were built and loaded with them.
+#pragma once
+
+inline constexpr const char* WEB_GRAPHICS_FONT_PATH = "/fonts/cp850-8x8.psf";
+inline constexpr const char* WEB_TEXT_FONT_PATH = "/fonts/cp850-8x16.psf";

@@ -1,0 +1,123 @@
+// The browser host: composition into the frame, the frame's changed rows onto the canvas,
+// and the waits on the page's listeners through ASYNCIFY.
+#include "platform/web/web_host.h"
+
+#include <emscripten.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/devices.h"
+#include "platform/font.h"
+#include "platform/frame.h"
+#include "platform/key_queue.h"
+#include "platform/palette.h"
+#include "platform/web/browser_keys.h"
+#include "platform/web/web_fonts.h"
+
+// The page's side (page.js): drawing rows, waiting for its listeners, the end notice.
+EM_JS(void, pageDrawRows, (const std::uint8_t* rgba, int first, int count),
+      { drobbletopPage.drawRows(rgba, first, count); });
+EM_ASYNC_JS(void, pageAwaitInput, (), { await drobbletopPage.nextInput(); });
+EM_ASYNC_JS(void, pageAwaitNothing, (), { await new Promise(() => {}); });
+EM_JS(void, pageShowEnd, (int english, int exitCode), { drobbletopPage.showEnd(english, exitCode); });
+
+namespace {
+
+constexpr int RGBA_ROW_BYTES = FRAME_WIDTH * 4;
+
+struct WebState {
+    Font font;
+    Frame frame;
+    std::array<std::uint8_t, FRAME_WIDTH * FRAME_HEIGHT * 4> rgba{};
+    bool anythingShown = false;
+    bool ended = false;
+    KeyQueue keys;
+    // What the page's key listener writes into for each event: the key's and the code's
+    // names, NUL-terminated.
+    std::array<char, 64> keyName{};
+    std::array<char, 64> codeName{};
+};
+
+WebState state;
+
+void toRgba(const ChangedRows& rows) {
+    for (int y = rows.first; y <= rows.last; ++y)
+        for (int x = 0; x < FRAME_WIDTH; ++x) {
+            const PaletteColour colour = VGA_PALETTE[state.frame.at(x, y) & 0x0F];
+            std::uint8_t* pixel = &state.rgba[static_cast<std::size_t>(y * RGBA_ROW_BYTES + x * 4)];
+            pixel[0] = colour.red;
+            pixel[1] = colour.green;
+            pixel[2] = colour.blue;
+            pixel[3] = 0xFF;
+        }
+}
+
+std::string_view nameIn(const std::array<char, 64>& buffer) {
+    return {buffer.data(), strnlen(buffer.data(), buffer.size())};
+}
+
+}  // namespace
+
+// Called by the page's listeners, also while the program waits for a key.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE char* drobbletop_keyName() { return state.keyName.data(); }
+EMSCRIPTEN_KEEPALIVE char* drobbletop_codeName() { return state.codeName.data(); }
+
+// Modifier bits as the page packs them: 1 Shift, 2 Ctrl, 4 Alt, 8 Meta, 16 AltGr. Returns 1
+// when the page is to prevent the browser's default.
+EMSCRIPTEN_KEEPALIVE int drobbletop_keyDown(int modifiers) {
+    const BrowserKeyEvent event{nameIn(state.keyName), nameIn(state.codeName), (modifiers & 1) != 0,
+                                (modifiers & 2) != 0,  (modifiers & 4) != 0,   (modifiers & 8) != 0,
+                                (modifiers & 16) != 0};
+    if (state.ended) return 0;
+    return translateBrowserKey(event, state.keys) == BrowserDefault::Prevent ? 1 : 0;
+}
+
+// The on-screen keyboard's text, written into the key name buffer.
+EMSCRIPTEN_KEEPALIVE void drobbletop_typeText() {
+    if (!state.ended) translateBrowserText(nameIn(state.keyName), state.keys);
+}
+
+}  // extern "C"
+
+WebHost::WebHost() {
+    if (!loadFont(WEB_TEXT_FONT_PATH, CELL_HEIGHT, state.font)) {
+        pageShowEnd(hostLanguage() == HostLanguage::English, 1);
+        pageAwaitNothing();
+    }
+    setGraphicsFontPath(WEB_GRAPHICS_FONT_PATH);
+}
+
+void WebHost::present() {
+    const ChangedRows changed = graphicsIsOpen() ? composeGraphicsFrame(framebuffer(), state.frame)
+                                                 : composeTextFrame(textScreen(), state.font, true, state.frame);
+    const ChangedRows rows = state.anythingShown ? changed : ChangedRows{0, FRAME_HEIGHT - 1};
+    state.anythingShown = true;
+    if (!rows.any()) return;
+    toRgba(rows);
+    pageDrawRows(state.rgba.data(), rows.first, rows.last - rows.first + 1);
+}
+
+KeyPress WebHost::waitForKey() {
+    for (;;) {
+        if (auto key = state.keys.pop()) return *key;
+        pageAwaitInput();
+    }
+}
+
+void WebHost::pause(int milliseconds) {
+    emscripten_sleep(static_cast<unsigned>(milliseconds));
+    state.keys.clear();
+}
+
+void WebHost::finish(int exitCode) {
+    state.ended = true;
+    state.keys.clear();
+    pageShowEnd(hostLanguage() == HostLanguage::English, exitCode);
+    // The program's stack stays suspended for good: nothing after the end runs.
+    for (;;) pageAwaitNothing();
+}
