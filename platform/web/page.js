@@ -27,8 +27,11 @@ var drobbletopPage = (function () {
     field.focus({preventScroll: true});
   }
 
-  function wakeUp() {
-    if (wake === null) return;
+  // The program's own answer: bit 1 prevents the browser's default, bit 2 means a key waits.
+  var PREVENT = 1, QUEUED = 2;
+
+  function wakeUp(answer) {
+    if ((answer & QUEUED) === 0 || wake === null) return;
     var resume = wake;
     wake = null;
     resume();
@@ -50,23 +53,25 @@ var drobbletopPage = (function () {
     if (ended || event.isComposing || !runtimeInitialized) return;
     writeName(_drobbletop_keyName(), event.key);
     writeName(_drobbletop_codeName(), event.code);
-    if (_drobbletop_keyDown(modifiersOf(event))) event.preventDefault();
-    wakeUp();
+    var answer = _drobbletop_keyDown(modifiersOf(event));
+    if (answer & PREVENT) event.preventDefault();
+    wakeUp(answer);
   }
 
   // What a phone's keyboard types arrives as input to the field, not as keys.
   function typed(event) {
     if (ended || event.isComposing || !runtimeInitialized) return;
+    var answer = 0;
     if (event.inputType === 'deleteContentBackward') {
       writeName(_drobbletop_keyName(), 'Backspace');
       writeName(_drobbletop_codeName(), '');
-      _drobbletop_keyDown(0);
+      answer = _drobbletop_keyDown(0);
     } else if (event.data) {
       writeName(_drobbletop_keyName(), event.data);
-      _drobbletop_typeText();
+      answer = _drobbletop_typeText();
     }
     field.value = '';
-    wakeUp();
+    wakeUp(answer);
   }
 
   document.addEventListener('keydown', keyDown);

@@ -67,19 +67,25 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE char* drobbletop_keyName() { return state.keyName.data(); }
 EMSCRIPTEN_KEEPALIVE char* drobbletop_codeName() { return state.codeName.data(); }
 
-// Modifier bits as the page packs them: 1 Shift, 2 Ctrl, 4 Alt, 8 Meta, 16 AltGr. Returns 1
-// when the page is to prevent the browser's default.
+// Modifier bits as the page packs them: 1 Shift, 2 Ctrl, 4 Alt, 8 Meta, 16 AltGr. The answer's
+// bit 1 asks the page to prevent the browser's default, bit 2 says that a key was queued
+// (and so the program is to be woken).
 EMSCRIPTEN_KEEPALIVE int drobbletop_keyDown(int modifiers) {
     const BrowserKeyEvent event{nameIn(state.keyName), nameIn(state.codeName), (modifiers & 1) != 0,
                                 (modifiers & 2) != 0,  (modifiers & 4) != 0,   (modifiers & 8) != 0,
                                 (modifiers & 16) != 0};
     if (state.ended) return 0;
-    return translateBrowserKey(event, state.keys) == BrowserDefault::Prevent ? 1 : 0;
+    const std::size_t before = state.keys.size();
+    const bool prevent = translateBrowserKey(event, state.keys) == BrowserDefault::Prevent;
+    return (prevent ? 1 : 0) | (state.keys.size() != before ? 2 : 0);
 }
 
-// The on-screen keyboard's text, written into the key name buffer.
-EMSCRIPTEN_KEEPALIVE void drobbletop_typeText() {
-    if (!state.ended) translateBrowserText(nameIn(state.keyName), state.keys);
+// The on-screen keyboard's text, written into the key name buffer; the answer as above.
+EMSCRIPTEN_KEEPALIVE int drobbletop_typeText() {
+    if (state.ended) return 0;
+    const std::size_t before = state.keys.size();
+    translateBrowserText(nameIn(state.keyName), state.keys);
+    return state.keys.size() != before ? 2 : 0;
 }
 
 }  // extern "C"
