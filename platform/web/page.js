@@ -102,7 +102,6 @@ var drobbletopPage = (function () {
       notice.dataset.exitCode = exitCode;
       notice.hidden = false;
       scale();
-      document.getElementById('again').focus();
     }
   };
 })();

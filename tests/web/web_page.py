@@ -168,14 +168,16 @@ class Browser:
         output = subprocess.run([self.frames_tool, edition], input=lines.encode(), check=True,
                                 capture_output=True).stdout.decode().split('\n')
         flags = output[0].split()[1] if len(output[0].split()) > 1 else ''
-        return flags, [line.split() for line in output[1:] if line]
+        return flags, [line.split() for line in output[1:] if line and line != 'more']
 
-    def play_side_by_side(self, page, edition, events, at_wait=None):
+    def play_side_by_side(self, page, edition, events, at_wait=None, to_end=True):
         """Plays the events on the page and natively; every frame the page shows at a wait and
-        at the end must be the native one. `at_wait(number)` may look at the page at each wait."""
+        at the end must be the native one, and with `to_end` the script ends the program.
+        `at_wait(number)` may look at the page at each wait. Returns the number of waits."""
         flags, frames = self.native_frames(edition, events)
         check(len(flags) == len(events), 'web_frames read every event')
-        check(frames and frames[-1][0] == 'end', f'the native game ends with the script: {frames[-1:]}')
+        if to_end:
+            check(frames and frames[-1][0] == 'end', f'the native game ends with the script: {frames[-1:]}')
         self.open(page)
         frames = iter(frames)
 

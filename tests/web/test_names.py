@@ -1,0 +1,27 @@
+"""Names typed in the page as the browser reports them: a German letter on its own key, a
+dead key composed by the browser with the next key, and Backspace, give the same frames as
+the same names typed plainly."""
+
+from web_page import check, event, run, typed
+
+
+def names_script(first, second):
+    return typed('es') + first + typed('\r') + second + typed('\r') + typed('4')
+
+
+def test(browser):
+    # "Jürgen" with the ü key; "Renée" with the acute dead key, then e; "Benn", Backspace.
+    first = typed('J') + [event('ü', 'BracketLeft')] + typed('rgen')
+    second = (typed('Ren') + [event('Dead', 'Equal'), event('é', 'KeyE')] + typed('e') +
+              typed('Bx') + [event('Backspace', 'Backspace')] + typed('z'))
+    plain_second = typed('Ren') + [event('é', 'KeyE')] + typed('e') + typed('Bz')
+    script = names_script(first, second)
+    with_keys = browser.native_frames('text', script)
+    plain = browser.native_frames('text', names_script(first, plain_second))
+    check(with_keys[0].count('0') == 1, 'only the dead key gives no key')
+    check(with_keys[1][-1] == plain[1][-1], 'the composed and corrected name shows as typed plainly')
+    waits = browser.play_side_by_side('drobbletop-txt.html', 'text', script, to_end=False)
+    check(waits == len(script), f'one wait for each key: {waits}')
+
+
+run(test)
