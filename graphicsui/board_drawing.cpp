@@ -56,6 +56,16 @@ constexpr std::array<Stroke, 8> MONOGRAM = {{
     {10, -20, 10, 20},     //    stem
 }};
 
+// Between the bars, from the top of the screen down to the base.
+constexpr ColumnAreas boardColumnAreas() {
+    ColumnAreas areas{};
+    for (std::size_t column = 0; column < areas.size(); ++column)
+        areas[column] = {FILLED_PARTS[column].outline.x2 + 1, 0, FILLED_PARTS[column + 1].outline.x1 - 1,
+                         FILLED_PARTS[8].outline.y1 - 1};
+    return areas;
+}
+constexpr ColumnAreas BOARD_COLUMN_AREAS = boardColumnAreas();
+
 constexpr bool bottomRowEmpty(const Board& board) {
     for (int column = 1; column <= BOARD_COLUMNS; ++column)
         if (board[cellIndex(column, 1)] != 0) return false;
@@ -101,3 +111,5 @@ void GraphicsBoardView::drawBoard(const GameState& state) {
 }
 
 void GraphicsBoardView::closeBoard() { closeGraphics(); }
+
+const ColumnAreas* GraphicsBoardView::columnAreas() const { return &BOARD_COLUMN_AREAS; }

@@ -15,6 +15,7 @@ public:
     void showMoveError(MoveError error, Language language) override;
     void announceDraw(Language language) override;
     void closeBoard() override;
+    const ColumnAreas* columnAreas() const override;
 };
 
 // A pixel position on the graphics screen.

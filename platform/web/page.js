@@ -74,7 +74,18 @@ var drobbletopPage = (function () {
     wakeUp(answer);
   }
 
+  // A click or tap on the canvas, at the frame pixel under it.
+  function clicked(event) {
+    if (ended || !runtimeInitialized) return;
+    var box = canvas.getBoundingClientRect();
+    var x = Math.floor((event.clientX - box.left) * WIDTH / box.width);
+    var y = Math.floor((event.clientY - box.top) * HEIGHT / box.height);
+    if (x < 0 || y < 0 || x >= WIDTH || y >= HEIGHT) return;
+    wakeUp(_drobbletop_click(x, y));
+  }
+
   document.addEventListener('keydown', keyDown);
+  canvas.addEventListener('click', clicked);
   field.addEventListener('input', typed);
   field.addEventListener('compositionend', function (event) { typed({data: event.data}); });
   window.addEventListener('resize', scale);

@@ -8,12 +8,14 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "platform/devices.h"
 #include "platform/font.h"
 #include "platform/frame.h"
 #include "platform/key_queue.h"
 #include "platform/palette.h"
+#include "platform/pointer.h"
 #include "platform/web/browser_keys.h"
 #include "platform/web/web_fonts.h"
 
@@ -86,6 +88,14 @@ EMSCRIPTEN_KEEPALIVE int drobbletop_typeText() {
     const std::size_t before = state.keys.size();
     translateBrowserText(nameIn(state.keyName), state.keys);
     return state.keys.size() != before ? 2 : 0;
+}
+
+// A click or tap at frame pixel (x, y); the answer as above.
+EMSCRIPTEN_KEEPALIVE int drobbletop_click(int x, int y) {
+    if (state.ended) return 0;
+    const std::optional<KeyPress> key = clickedKey(x, y);
+    if (key) state.keys.push(*key);
+    return key ? 2 : 0;
 }
 
 }  // extern "C"

@@ -144,6 +144,16 @@ class Browser:
         self.driver.execute_cdp_cmd('Input.dispatchKeyEvent',
                                     {'type': 'keyUp', 'key': key, 'code': code, 'modifiers': devtools})
 
+    def click(self, x, y):
+        """A click at frame pixel (x, y) of the canvas, wherever the page shows it."""
+        left, top, width = self.script(
+            'const box = document.getElementById("screen").getBoundingClientRect();'
+            'return [box.left, box.top, box.width];')
+        scale = width / 640
+        at = {'x': left + (x + 0.5) * scale, 'y': top + (y + 0.5) * scale, 'button': 'left', 'clickCount': 1}
+        for kind in ('mousePressed', 'mouseReleased'):
+            self.driver.execute_cdp_cmd('Input.dispatchMouseEvent', dict(at, type=kind))
+
     def press_and_wait(self, events):
         """Each event in turn; after one that gives a key, until the program waits again or ends."""
         for key, code, modifiers in events:
