@@ -50,7 +50,7 @@ WEB_PORT  := 8000
 
 web:
 	@scripts/setup web
-	@$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	@$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
 		-DDROBBLETOP_WEB_OUTPUT=$(abspath $(WEB_PAGES)) >/dev/null
 	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
 
@@ -111,7 +111,7 @@ package: setup-package
 	@cmake --build $(BUILD) -j $(JOBS)
 	@cpack --config $(BUILD)/CPackConfig.cmake -B $(BUILD)/package
 
-bench: build
+bench: build web
 	@scripts/bench $(BUILD)
 
 clean:

@@ -9,9 +9,17 @@ var drobbletopPage = (function () {
   var field = document.getElementById('keys');
   var notice = document.getElementById('end');
   var wake = null;
+  // The fonts, fetched at once, while the program itself loads.
+  var fonts = {};
+  ['fonts/cp850-8x8.psf', 'fonts/cp850-8x16.psf'].forEach(function (path) {
+    fonts[path] = fetch(path).then(function (response) { return response.ok ? response.arrayBuffer() : null; })
+                             .catch(function () { return null; });
+  });
   var ended = false;
-  // For the page's tests: how often the program has waited for input, and frames drawn.
-  var counts = {waits: 0, frames: 0};
+  // For the page's tests and benchmarks: how often the program has waited for input, the
+  // frames drawn, when the first one was drawn, and when the last key that woke the program
+  // came and the frame after it was drawn (milliseconds of performance.now()).
+  var counts = {waits: 0, frames: 0, firstFrame: 0, keyTime: 0, drawnTime: 0};
 
   // The largest whole number of device pixels per frame pixel that fits the viewport,
   // leaving room for the end notice once it shows.
@@ -55,6 +63,7 @@ var drobbletopPage = (function () {
     writeName(_drobbletop_codeName(), event.code);
     var answer = _drobbletop_keyDown(modifiersOf(event));
     if (answer & PREVENT) event.preventDefault();
+    if (answer & QUEUED) counts.keyTime = event.timeStamp;
     wakeUp(answer);
   }
 
@@ -99,11 +108,21 @@ var drobbletopPage = (function () {
     drawRows: function (rgba, first, count) {
       var pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba + first * WIDTH * 4, count * WIDTH * 4);
       context.putImageData(new ImageData(pixels, WIDTH, count), 0, first);
-      counts.frames++;
+      counts.drawnTime = performance.now();
+      if (counts.frames++ === 0) counts.firstFrame = counts.drawnTime;
     },
     nextInput: function () {
       counts.waits++;
       return new Promise(function (resolve) { wake = resolve; });
+    },
+    readFont: function (pathPointer, into, capacity) {
+      var path = new TextDecoder().decode(HEAPU8.subarray(pathPointer, HEAPU8.indexOf(0, pathPointer)));
+      return (fonts[path] || Promise.resolve(null)).then(function (buffer) {
+        if (buffer === null) return -1;
+        var bytes = new Uint8Array(buffer).subarray(0, capacity);
+        HEAPU8.set(bytes, into);
+        return bytes.length;
+      });
     },
     showEnd: function (english, exitCode) {
       ended = true;

@@ -1,18 +1,23 @@
-// Reading a font file in the page: the fonts were unpacked when the pages were built, so a
-// plain read does, and the page needs no zlib.
+// Reading a font file in the page: the page fetches the fonts beside it as soon as it loads
+// (unpacked when the pages were built, so the page needs no zlib and no file system), and the
+// program awaits the bytes when it reads a font.
+#include <emscripten.h>
+
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <span>
 
 #include "platform/font.h"
 
+// The file's bytes (at most `capacity`) into `into`; -1 when the page has no such font.
+EM_ASYNC_JS(int, pageReadFont, (const char* path, std::uint8_t* into, int capacity), {
+    return await drobbletopPage.readFont(path, into, capacity);
+});
+
 bool loadFont(const char* path, int height, Font& font) {
     if (path == nullptr) return false;
-    std::FILE* file = std::fopen(path, "rb");
-    if (file == nullptr) return false;
     static std::array<std::uint8_t, FONT_FILE_LIMIT> bytes;
-    const std::size_t read = std::fread(bytes.data(), 1, bytes.size(), file);
-    std::fclose(file);
-    return parseFont(std::span(bytes).first(read), height, font);
+    const int read = pageReadFont(path, bytes.data(), static_cast<int>(bytes.size()));
+    if (read < 0) return false;
+    return parseFont(std::span(bytes).first(static_cast<std::size_t>(read)), height, font);
 }

@@ -3,6 +3,7 @@
 #include "platform/web/web_host.h"
 
 #include <emscripten.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdint>
@@ -20,7 +21,7 @@
 #include "platform/web/web_fonts.h"
 
 // The page's side (page.js): drawing rows, waiting for its listeners, the end notice.
-EM_JS(void, pageDrawRows, (const std::uint8_t* rgba, int first, int count),
+EM_JS(void, pageDrawRows, (const std::uint32_t* rgba, int first, int count),
       { drobbletopPage.drawRows(rgba, first, count); });
 EM_ASYNC_JS(void, pageAwaitInput, (), { await drobbletopPage.nextInput(); });
 EM_ASYNC_JS(void, pageAwaitNothing, (), { await new Promise(() => {}); });
@@ -28,12 +29,19 @@ EM_JS(void, pageShowEnd, (int english, int exitCode), { drobbletopPage.showEnd(e
 
 namespace {
 
-constexpr int RGBA_ROW_BYTES = FRAME_WIDTH * 4;
+// Each colour as the canvas's RGBA bytes in memory, read as one little-endian word.
+constexpr std::array<std::uint32_t, 16> rgbaPalette() {
+    std::array<std::uint32_t, 16> words{};
+    for (std::size_t i = 0; i < words.size(); ++i)
+        words[i] = VGA_PALETTE[i].red | VGA_PALETTE[i].green << 8 | VGA_PALETTE[i].blue << 16 | 0xFFu << 24;
+    return words;
+}
+constexpr std::array<std::uint32_t, 16> RGBA_PALETTE = rgbaPalette();
 
 struct WebState {
     Font font;
     Frame frame;
-    std::array<std::uint8_t, FRAME_WIDTH * FRAME_HEIGHT * 4> rgba{};
+    std::array<std::uint32_t, FRAME_WIDTH * FRAME_HEIGHT> rgba{};
     bool anythingShown = false;
     bool ended = false;
     KeyQueue keys;
@@ -46,15 +54,9 @@ struct WebState {
 WebState state;
 
 void toRgba(const ChangedRows& rows) {
-    for (int y = rows.first; y <= rows.last; ++y)
-        for (int x = 0; x < FRAME_WIDTH; ++x) {
-            const PaletteColour colour = VGA_PALETTE[state.frame.at(x, y) & 0x0F];
-            std::uint8_t* pixel = &state.rgba[static_cast<std::size_t>(y * RGBA_ROW_BYTES + x * 4)];
-            pixel[0] = colour.red;
-            pixel[1] = colour.green;
-            pixel[2] = colour.blue;
-            pixel[3] = 0xFF;
-        }
+    const auto first = static_cast<std::size_t>(rows.first * FRAME_WIDTH);
+    const auto end = static_cast<std::size_t>((rows.last + 1) * FRAME_WIDTH);
+    for (std::size_t i = first; i < end; ++i) state.rgba[i] = RGBA_PALETTE[state.frame.pixels[i] & 0x0F];
 }
 
 std::string_view nameIn(const std::array<char, 64>& buffer) {
@@ -89,6 +91,9 @@ EMSCRIPTEN_KEEPALIVE int drobbletop_typeText() {
     translateBrowserText(nameIn(state.keyName), state.keys);
     return state.keys.size() != before ? 2 : 0;
 }
+
+// The top of the program's heap, for the benchmark that plays game after game.
+EMSCRIPTEN_KEEPALIVE std::uintptr_t drobbletop_heapTop() { return reinterpret_cast<std::uintptr_t>(sbrk(0)); }
 
 // A click or tap at frame pixel (x, y); the answer as above.
 EMSCRIPTEN_KEEPALIVE int drobbletop_click(int x, int y) {
