@@ -1,6 +1,7 @@
 """Names typed in the page as the browser reports them: a German letter on its own key, a
 dead key composed by the browser with the next key, and Backspace, give the same frames as
-the same names typed plainly."""
+the same names typed plainly; so does the text of a phone's on-screen keyboard, which
+arrives as input to the page's field."""
 
 from web_page import check, event, run, typed
 
@@ -22,6 +23,16 @@ def test(browser):
     check(with_keys[1][-1] == plain[1][-1], 'the composed and corrected name shows as typed plainly')
     waits = browser.play_side_by_side('drobbletop-txt.html', 'text', script, to_end=False)
     check(waits == len(script), f'one wait for each key: {waits}')
+
+    # The on-screen keyboard: "Jüx", its Backspace, "rgen", then Enter.
+    browser.open('drobbletop-txt.html')
+    browser.press_and_wait(typed('es'))
+    for kind, data in (('insertText', 'Jüx'), ('deleteContentBackward', None), ('insertText', 'rgen')):
+        browser.script('document.getElementById("keys").dispatchEvent('
+                       'new InputEvent("input", {inputType: arguments[0], data: arguments[1]}))', kind, data)
+    browser.press_and_wait(typed('\r'))
+    _, frames = browser.native_frames('text', typed('esJürgen\r'))
+    check(browser.frame_hash() == frames[-1][-1], 'the on-screen keyboard typed the name')
 
 
 run(test)
