@@ -42,15 +42,6 @@ void event(FuzzedDataProvider& data) {
         FUZZ_CHECK(given->code != 0, "a character key of 0");
 }
 
-void roundTrip(const std::string& cp850Bytes) {
-    const TypedText text = typedTextOf(cp850Bytes);
-    KeyQueue keys;
-    translateBrowserText(text.utf8, keys);
-    std::string got;
-    while (auto key = keys.pop()) got += static_cast<char>(key->code);
-    FUZZ_CHECK(got == text.expected, "well-formed text did not come back as its code page 850 bytes");
-}
-
 void anyText(const std::string& utf8) {
     KeyQueue keys;
     translateBrowserText(utf8, keys);
@@ -64,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     switch (data.ConsumeIntegralInRange(0, 2)) {
         case 0: event(data); break;
         case 1: anyText(data.ConsumeRemainingBytesAsString()); break;
-        default: roundTrip(data.ConsumeRemainingBytesAsString());
+        default: checkTypedTextComesBack(data.ConsumeRemainingBytesAsString(), translateBrowserText);
     }
     return 0;
 }

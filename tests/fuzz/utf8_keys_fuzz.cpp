@@ -29,15 +29,6 @@ void checkKeys(KeyQueue& keys, bool fromTextOnly) {
     }
 }
 
-void roundTrip(const std::string& cp850Bytes) {
-    const TypedText text = typedTextOf(cp850Bytes);
-    KeyQueue keys;
-    translateText(text.utf8, keys);
-    std::string got;
-    while (auto key = keys.pop()) got += static_cast<char>(key->code);
-    FUZZ_CHECK(got == text.expected, "well-formed text did not come back as its code page 850 bytes");
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
@@ -60,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
             checkKeys(keys, false);
             break;
         }
-        default: roundTrip(data.ConsumeRemainingBytesAsString());
+        default: checkTypedTextComesBack(data.ConsumeRemainingBytesAsString(), translateText);
     }
     return 0;
 }
