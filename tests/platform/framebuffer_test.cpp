@@ -458,6 +458,31 @@ TEST(FramebufferFloodFill, SeedOnTheBorderColourOrOffTheScreenFillsNothing) {
     }
 }
 
+// Each fill marks what it filled with a mark of its own, and the marks run out after 255
+// fills. Boxes filled in turn, 255 and 256 of them, are each filled again exactly as many
+// fills later as the marks take to come round: every fill must still fill all of its box.
+TEST(FramebufferFloodFill, FillsCompletelyAfterTheMarksComeRound) {
+    for (int boxes : {255, 256}) {
+        SCOPED_TRACE(testing::Message() << boxes << " boxes");
+        Screen fb = blankScreen();
+        const auto corner = [](int box) { return Point{10 * (box % 64), 10 * (box / 64)}; };
+        for (int box = 0; box < boxes; ++box)
+            fbRectangle(*fb, corner(box).first, corner(box).second, corner(box).first + 9, corner(box).second + 9,
+                        WHITE, 1);
+        for (int round = 1; round <= 3; ++round) {
+            const Colour colour = round % 2 == 1 ? RED : GREEN;
+            for (int box = 0; box < boxes; ++box) {
+                const auto [left, top] = corner(box);
+                fbFloodFill(*fb, left + 1 + box % 8, top + 1 + round, WHITE, colour);
+                int unfilled = 0;
+                for (int y = top + 1; y <= top + 8; ++y)
+                    for (int x = left + 1; x <= left + 8; ++x) unfilled += fb->at(x, y) != colour;
+                ASSERT_EQ(unfilled, 0) << "round " << round << ", box " << box;
+            }
+        }
+    }
+}
+
 // The last bar of the frame lies across the right edge of the screen: its fill stops there.
 TEST(FramebufferFloodFill, StopsAtTheScreenEdge) {
     Screen fb = blankScreen();

@@ -119,9 +119,32 @@ TEST(GraphicsBoard, AFailedOpeningEndsTheProgramAtTheFirstDrawing) {
     game.type("4");
     EXPECT_EQ(game.play(Language::English), 1);
     EXPECT_EQ(game.host.keysLeft(), 1u);
-    EXPECT_TRUE(game.shots.empty());
+    for (const WaitRecord& wait : game.waits()) EXPECT_FALSE(wait.graphics) << "at key " << wait.keysRead;
     EXPECT_EQ(rowText(textScreen(), textScreen().cursorRow - 1),
               "Graphics not initialised: the graphics screen could not be opened.");
+}
+
+// Yes at the replay prompt and the start key give a game with new colours: they are asked
+// for again, and the coins and the status take them.
+TEST(GraphicsBoard, ASecondGameAsksForTheColoursAgainAndDrawsTheNewOnes) {
+    GraphicsGame game;
+    game.type("12121214").type("\r").type("y\r");
+    EXPECT_EQ(game.play(Language::English), GAME_RETURNED);
+    const std::size_t coloursAt = game.nextKey();
+    game.type("26").type("Cy\rDee\r").type("3");
+    const std::size_t secondMoveAt = game.nextKey();
+    game.type("x");
+
+    EXPECT_EQ(game.play(Language::English), SCRIPT_ENDED);
+
+    EXPECT_NE(screenText(game.textAt(coloursAt)).find("Which colors do you want to use?"), std::string::npos);
+    EXPECT_EQ(game.state.playerColour, (std::array<std::uint8_t, 2>{GREEN, BROWN}));
+    const Framebuffer& screen = game.graphicsAt(secondMoveAt);
+    expectCoin(screen, cellCentre(3, 1), GREEN);
+    // Move 2 is player 2's: the status in brown.
+    EXPECT_EQ(boundsOf(screen, BROWN, {10, 430, 100, 437}).left, 10);
+    EXPECT_GT(boundsOf(screen, FIRST_COLOUR, {0, 0, 639, 479}).left, 639);
+    EXPECT_GT(boundsOf(screen, SECOND_COLOUR, {0, 0, 639, 479}).left, 639);
 }
 
 }  // namespace

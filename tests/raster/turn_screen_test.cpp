@@ -150,4 +150,25 @@ TEST(TurnScreen, TheDrawBannerStandsOverTheCompleteBoard) {
     }
 }
 
+// The banner waits for a typed line ended by Enter: a key before the Enter neither ends the
+// wait nor counts as the replay answer.
+TEST(TurnScreen, TheDrawBannerWaitsForEnterAlone) {
+    GraphicsGame game;
+    game.type(DRAWN_GAME);
+    const std::size_t atBanner = game.nextKey();
+    game.type("x");
+    const std::size_t atEnter = game.nextKey();
+    game.type("\r");
+    const std::size_t atAnswer = game.nextKey();
+    game.type("n\r").type("k");
+
+    EXPECT_EQ(game.play(Language::English), 0);
+
+    const WaitRecord& afterX = game.atKey(atEnter);
+    ASSERT_TRUE(afterX.graphics) << "the banner was gone after \"x\"";
+    EXPECT_TRUE(sameScreen(*afterX.graphics, game.graphicsAt(atBanner), currentTestName()));
+    EXPECT_FALSE(game.atKey(atAnswer).graphics);
+    EXPECT_EQ(screenText(game.textAt(atAnswer)), "One`s more? [Y/N]");
+}
+
 }  // namespace
