@@ -5,7 +5,7 @@ FUZZ_BUILD := build/fuzz
 CMAKE_ARGS := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 JOBS       := $(shell nproc)
 
-.PHONY: setup configure build play play-gfx test bench soak fuzz clean
+.PHONY: setup configure build play play-gfx check test bench soak fuzz clean
 .PHONY: setup-play setup-package configure-play install uninstall package
 
 setup:
@@ -41,8 +41,19 @@ play-gfx: configure-play
 	@cmake --build $(BUILD) -j $(JOBS) --target drobbletop-gfx
 	@$(BUILD)/bin/drobbletop-gfx
 
-# All tests of the normal build, then the unit, flow and raster tests and the soak under
-# the sanitizers, then a short run of each fuzzer.
+# The developer's loop: the unit, flow and raster tests of the normal and the sanitizer
+# build, and the soak of CHECK_KEYS random keys per edition from a fixed seed.
+CHECK_KEYS := 100000
+CHECK_SEED := 1
+check: build asan-build
+	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -L 'unit|flow|raster'
+	@ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -L 'unit|flow|raster'
+	@for edition in $(SOAK_EDITIONS); do \
+		$(ASAN_BUILD)/bin/drobbletop_soak $$edition --keys $(CHECK_KEYS) --seed $(CHECK_SEED) || exit 1; done
+
+# The gate: all tests of the normal build, then the unit, flow and raster tests and the soak
+# (a fixed and a fresh seed per edition, a number of keys each) under the sanitizers, then a
+# short run of each fuzzer.
 test: build asan-build fuzz-build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	@ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -L 'unit|flow|raster|soak'
@@ -62,8 +73,8 @@ fuzz-build: setup
 		-DDROBBLETOP_FUZZ=ON -DDROBBLETOP_PROGRAMS=OFF -DDROBBLETOP_BENCH=OFF
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
 
-# At least SOAK_KEYS random keys per edition under the sanitizers, with a fresh seed.
-SOAK_KEYS := 1000000
+# SOAK_KEYS random keys per edition under the sanitizers, with a fresh seed.
+SOAK_KEYS := 10000000
 SOAK_EDITIONS := text graphics
 soak: asan-build
 	@for edition in $(SOAK_EDITIONS); do $(ASAN_BUILD)/bin/drobbletop_soak $$edition --keys $(SOAK_KEYS) || exit 1; done

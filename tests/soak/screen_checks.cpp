@@ -62,7 +62,7 @@ const char* checkCoinRings(const GameState& state, const Framebuffer& fb) {
     for (int column = 1; column <= BOARD_COLUMNS; ++column) {
         for (int row = 1; row <= BOARD_ROWS; ++row) {
             const Cell cell = state.board[cellIndex(column, row)];
-            const Colour expected = cell == 0 ? BLACK : state.playerColour[cell - 1];
+            const Colour expected = cell == 0 ? Colour{BLACK} : state.playerColour[cell - 1];
             const int x = 50 + 90 * (column - 1), y = 360 - 80 * (row - 1);
             if (fb.at(x + 39, y) != expected || fb.at(x - 35, y) != expected)
                 return cell == 0 ? "the graphics board shows a coin in an empty cell"
