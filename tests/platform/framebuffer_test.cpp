@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/circle_rule.h"
 #include "tests/support/png.h"
 
 namespace {
@@ -249,19 +250,12 @@ TEST(FramebufferClipping, EveryShapeShowsOnlyItsPartOnTheScreen) {
 // ---------------------------------------------------------------------------------------
 // Circles
 
-// The pixels of the screen on the thin circle, by its rule: with a the pixel's offset from
-// the centre along the farther axis and b along the nearer one, a is the largest offset
-// with b^2 + a^2 - a < radius^2; that is, the circle passes between the pixel's inner and
-// outer half-pixel marks along that axis.
+// The pixels of the screen on the thin circle, by its rule (tests/support/circle_rule.h).
 Points thinCircleByRule(long long cx, long long cy, long long radius) {
     Points points;
-    for (int y = 0; y < GRAPHICS_HEIGHT; ++y) {
-        for (int x = 0; x < GRAPHICS_WIDTH; ++x) {
-            const long long dx = std::llabs(x - cx), dy = std::llabs(y - cy);
-            const long long a = std::max(dx, dy), b = std::min(dx, dy), limit = radius * radius - b * b;
-            if (radius == 0 ? a == 0 : a * a - a < limit && (a + 1) * a >= limit) points.insert({x, y});
-        }
-    }
+    for (int y = 0; y < GRAPHICS_HEIGHT; ++y)
+        for (int x = 0; x < GRAPHICS_WIDTH; ++x)
+            if (onThinCircle(x - cx, y - cy, radius)) points.insert({x, y});
     return points;
 }
 
