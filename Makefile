@@ -42,21 +42,35 @@ play-gfx: configure-play
 	@$(BUILD)/bin/drobbletop-gfx
 
 # The developer's loop: the unit, flow and raster tests of the normal and the sanitizer
-# build, and the soak of CHECK_KEYS random keys per edition from a fixed seed.
+# build, and the soak of CHECK_KEYS random keys per edition from a fixed seed. The builds,
+# and then the test runs, go side by side; each run's report is shown whole when it ends.
 CHECK_KEYS := 100000
 CHECK_SEED := 1
-check: build asan-build
+SIDE_BY_SIDE = $(MAKE) --no-print-directory -j 3 --output-sync=target
+check: setup
+	@$(SIDE_BY_SIDE) build asan-build
+	@$(SIDE_BY_SIDE) check-normal check-asan check-soak
+
+# The gate: all tests of the normal build; the unit, flow and raster tests and the soak (a
+# fixed and a fresh seed per edition, a number of keys each) under the sanitizers; a short
+# run of each fuzzer. The three builds, and then the three runs, go side by side.
+test: setup
+	@$(SIDE_BY_SIDE) build asan-build fuzz-build
+	@$(SIDE_BY_SIDE) test-normal test-asan test-fuzz
+
+.PHONY: check-normal check-asan check-soak test-normal test-asan test-fuzz
+check-normal:
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -L 'unit|flow|raster'
+check-asan:
 	@ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -L 'unit|flow|raster'
+check-soak:
 	@for edition in $(SOAK_EDITIONS); do \
 		$(ASAN_BUILD)/bin/drobbletop_soak $$edition --keys $(CHECK_KEYS) --seed $(CHECK_SEED) || exit 1; done
-
-# The gate: all tests of the normal build, then the unit, flow and raster tests and the soak
-# (a fixed and a fresh seed per edition, a number of keys each) under the sanitizers, then a
-# short run of each fuzzer.
-test: build asan-build fuzz-build
+test-normal:
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+test-asan:
 	@ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -L 'unit|flow|raster|soak'
+test-fuzz:
 	@ctest --test-dir $(FUZZ_BUILD) --output-on-failure -j $(JOBS) -L fuzz --timeout 300
 
 .PHONY: asan-build fuzz-build soak fuzz
