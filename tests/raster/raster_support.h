@@ -15,6 +15,7 @@
 
 #include "frontend/edition.h"
 #include "frontend/game_flow.h"
+#include "graphicsui/board_drawing.h"
 #include "graphicsui/colour_selection.h"
 #include "graphicsui/graphics_board_view.h"
 #include "platform/font.h"
