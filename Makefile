@@ -46,7 +46,7 @@ play-gfx: configure-play
 # and then the test runs, go side by side; each run's report is shown whole when it ends.
 CHECK_KEYS := 100000
 CHECK_SEED := 1
-SIDE_BY_SIDE = $(MAKE) --no-print-directory -j 3 --output-sync=target
+SIDE_BY_SIDE = $(MAKE) --no-print-directory -j 4 --output-sync=target
 check: setup
 	@$(SIDE_BY_SIDE) build asan-build
 	@$(SIDE_BY_SIDE) check-normal check-asan check-soak
@@ -56,9 +56,9 @@ check: setup
 # run of each fuzzer. The three builds, and then the three runs, go side by side.
 test: setup
 	@$(SIDE_BY_SIDE) build asan-build fuzz-build
-	@$(SIDE_BY_SIDE) test-normal test-asan test-fuzz
+	@$(SIDE_BY_SIDE) test-normal test-asan test-soak test-fuzz
 
-.PHONY: check-normal check-asan check-soak test-normal test-asan test-fuzz
+.PHONY: check-normal check-asan check-soak test-normal test-asan test-soak test-fuzz
 check-normal:
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -L 'unit|flow|raster'
 check-asan:
@@ -69,7 +69,12 @@ check-soak:
 test-normal:
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 test-asan:
-	@ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -L 'unit|flow|raster|soak'
+	@ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -L 'unit|flow|raster'
+# The soak's reports, each with its seed, shown whether it passes or not.
+test-soak:
+	@ctest --test-dir $(ASAN_BUILD) -j $(JOBS) -L soak -V > $(ASAN_BUILD)/soak.log 2>&1; status=$$?; \
+		sed -n 's/^[0-9]*: \(soak: .*\)/\1/p' $(ASAN_BUILD)/soak.log; \
+		if [ $$status -ne 0 ]; then cat $(ASAN_BUILD)/soak.log; fi; exit $$status
 test-fuzz:
 	@ctest --test-dir $(FUZZ_BUILD) --output-on-failure -j $(JOBS) -L fuzz --timeout 300
 

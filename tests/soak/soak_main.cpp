@@ -264,10 +264,10 @@ int main(int argc, char** argv) {
     watchdog.join();
 
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    std::printf("soak: %s: %llu keys in %.1f s, %llu programs ended through the farewell, %llu games won, "
-                "%llu drawn\n",
-                editionName, static_cast<unsigned long long>(totals.keys), seconds,
-                static_cast<unsigned long long>(totals.programs), static_cast<unsigned long long>(totals.wins),
-                static_cast<unsigned long long>(totals.draws));
+    std::printf("soak: %s: seed %llu: %llu keys in %.1f s, %llu programs ended through the farewell, "
+                "%llu games won, %llu drawn\n",
+                editionName, static_cast<unsigned long long>(settings.seed),
+                static_cast<unsigned long long>(totals.keys), seconds, static_cast<unsigned long long>(totals.programs),
+                static_cast<unsigned long long>(totals.wins), static_cast<unsigned long long>(totals.draws));
     return 0;
 }
