@@ -8,6 +8,7 @@ void RecordingHost::record(void* self, std::size_t keysRead) {
     std::shared_ptr<const Framebuffer> graphics;
     if (graphicsIsOpen()) graphics = std::make_shared<const Framebuffer>(framebuffer());
     recorder.waits_.push_back({keysRead, textScreen(), std::move(graphics), graphicsState(), recorder.host.presents()});
+    if (recorder.alsoAtEveryWait) recorder.alsoAtEveryWait(recorder.waits_.back());
 }
 
 const WaitRecord& RecordingHost::atKey(std::size_t key) const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,9 @@ public:
     RecordingHost& operator=(const RecordingHost&) = delete;
 
     ScriptedHost host;
+    // Called at every wait after its record was taken, for what a test watches besides the
+    // screens (the game state, say).
+    std::function<void(const WaitRecord&)> alsoAtEveryWait;
 
     RecordingHost& type(std::string_view keys) {
         host.type(keys);
