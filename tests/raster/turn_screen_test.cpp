@@ -65,12 +65,8 @@ TEST(TurnScreen, TheStatusShowsTheMoveAndTheNameInThePlayersColour) {
 TEST(TurnScreen, AMoveErrorIsShownUntilAKeyAndPartlyErased) {
     for (MoveError error : {MoveError::NotAColumn, MoveError::ColumnFull}) {
         SCOPED_TRACE(error == MoveError::NotAColumn ? "not a column" : "column full");
-        ScriptedHost host;
-        std::unique_ptr<Framebuffer> shown;
-        host.onWait([](void* into, std::size_t) {
-            *static_cast<std::unique_ptr<Framebuffer>*>(into) = std::make_unique<Framebuffer>(framebuffer());
-        }, &shown);
-        host.type("k");
+        RecordingHost recorder;
+        recorder.type("k");
         GameState state;
         resetGame(state);
         state.playerColour = {FIRST_COLOUR, SECOND_COLOUR};
@@ -88,8 +84,7 @@ TEST(TurnScreen, AMoveErrorIsShownUntilAKeyAndPartlyErased) {
         const std::string_view message = moveErrorMessage(error, Language::English);
         auto withMessage = std::make_unique<Framebuffer>(*before);
         fbText(*withMessage, graphicsFont(), 200, 450, message, FIRST_COLOUR);
-        ASSERT_TRUE(shown);
-        EXPECT_TRUE(sameScreen(*shown, *withMessage, currentTestName() + "-shown"));
+        EXPECT_TRUE(sameScreen(recorder.graphicsAt(0), *withMessage, currentTestName() + "-shown"));
         auto afterBar = std::make_unique<Framebuffer>(*withMessage);
         fbBar(*afterBar, 199, 440, 500, 455, BLACK);
         EXPECT_TRUE(sameScreen(framebuffer(), *afterBar, currentTestName() + "-erased"));
