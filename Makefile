@@ -92,11 +92,14 @@ fuzz-build: setup
 		-DDROBBLETOP_FUZZ=ON -DDROBBLETOP_PROGRAMS=OFF -DDROBBLETOP_BENCH=OFF
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
 
-# SOAK_KEYS random keys per edition under the sanitizers, with a fresh seed.
+# SOAK_KEYS random keys per edition under the sanitizers, with a fresh seed, the editions
+# side by side.
 SOAK_KEYS := 10000000
 SOAK_EDITIONS := text graphics
 soak: asan-build
-	@for edition in $(SOAK_EDITIONS); do $(ASAN_BUILD)/bin/drobbletop_soak $$edition --keys $(SOAK_KEYS) || exit 1; done
+	@pids=; for edition in $(SOAK_EDITIONS); do \
+		$(ASAN_BUILD)/bin/drobbletop_soak $$edition --keys $(SOAK_KEYS) & pids="$$pids $$!"; done; \
+		status=0; for pid in $$pids; do wait $$pid || status=1; done; exit $$status
 
 # Each fuzzer for FUZZ_SECONDS, all at once, each keeping its corpus under $(FUZZ_BUILD).
 FUZZ_SECONDS := 600
