@@ -53,7 +53,7 @@ check: setup
 
 # The gate: all tests of the normal build; the unit, flow and raster tests and the soak (a
 # fixed and a fresh seed per edition, a number of keys each) under the sanitizers; a short
-# run of each fuzzer. The three builds, and then the three runs, go side by side.
+# run of each fuzzer. The three builds, and then the four runs, go side by side.
 test: setup
 	@$(SIDE_BY_SIDE) build asan-build fuzz-build
 	@$(SIDE_BY_SIDE) test-normal test-asan test-soak test-fuzz
