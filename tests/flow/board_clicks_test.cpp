@@ -14,18 +14,21 @@
 
 namespace {
 
+struct Spot {
+    int x, y;
+};
+
 // The middle of text screen cell (column, row), 1-based, in frame pixels.
-constexpr Point textCell(int column, int row) {
-    return {static_cast<std::int16_t>((column - 1) * CELL_WIDTH + CELL_WIDTH / 2),
-            static_cast<std::int16_t>(TEXT_TOP + (row - 1) * CELL_HEIGHT + CELL_HEIGHT / 2)};
+constexpr Spot textCell(int column, int row) {
+    return {(column - 1) * CELL_WIDTH + CELL_WIDTH / 2, TEXT_TOP + (row - 1) * CELL_HEIGHT + CELL_HEIGHT / 2};
 }
 
 TEST(BoardClicks, AClickOnATextGridColumnIsItsDigit) {
     GameRun run;
     run.names("Ann", "Ben");
-    const Point column4Number = textCell(20 + 6 * 3, 13), column1Top = textCell(18, 2);
-    const Point bar = textCell(17 + 6 * 2, 7), left = textCell(10, 7), status = textCell(20, 15);
-    for (Point nothing : {bar, left, status}) run.host.click(nothing.x, nothing.y);
+    const Spot column4Number = textCell(20 + 6 * 3, 13), column1Top = textCell(18, 2);
+    const Spot bar = textCell(17 + 6 * 2, 7), left = textCell(10, 7), status = textCell(20, 15);
+    for (Spot nothing : {bar, left, status}) run.host.click(nothing.x, nothing.y);
     run.host.click(column4Number.x, column4Number.y);  // player 1 in column 4
     run.host.click(column1Top.x, column1Top.y);        // player 2 in column 1
     run.play(Language::English);
