@@ -1,11 +1,12 @@
 """The page itself: one 640 x 480 canvas, shown at the largest whole factor in device pixels,
 sharp and centred on black, scaled again when the viewport changes; focus on load and back
-on a click; title, description and icon; the index page links both editions and names the
+on a click; the game's keys keep no browser action, the browser's own shortcuts and dead keys
+keep theirs; title, description and icon; the index page links both editions and names the
 fonts' origin and licence."""
 
 from selenium.webdriver.common.by import By
 
-from web_page import check, run
+from web_page import CTRL, META, SHIFT, check, run
 
 
 def canvas_box(browser):
@@ -51,6 +52,18 @@ def test(browser):
         icon = browser.script('return document.querySelector("link[rel=icon]").href')
         check(title.startswith('Drobbletop') and description and icon.endswith('drobbletop.svg'),
               f'title, description and icon: {title!r}, {description!r}, {icon!r}')
+
+    # Which key events keep the browser's own action: the game's keys do not.
+    browser.open('drobbletop-txt.html')
+    browser.script('document.addEventListener("keydown", e => window.lastPrevented = e.defaultPrevented)')
+    for key, code, modifiers, prevented in (('Tab', 'Tab', 0, True), ('F5', 'F5', 0, True),
+                                            ('ArrowUp', 'ArrowUp', 0, True), ('Backspace', 'Backspace', 0, True),
+                                            ('Enter', 'Enter', 0, True), ('x', 'KeyX', 0, True),
+                                            ('Dead', 'Equal', 0, False), ('l', 'KeyL', CTRL, False),
+                                            ('c', 'KeyC', META, False), ('Shift', 'ShiftLeft', SHIFT, False)):
+        browser.press(key, code, modifiers)
+        check(browser.script('return window.lastPrevented') == prevented, f'{key} prevented: not {prevented}')
+    check(browser.script('return document.activeElement.id') == 'keys', 'Tab left the keys field')
 
     browser.driver.get(browser.url('index.html'))
     links = {link.get_attribute('href').rsplit('/', 1)[-1]
