@@ -57,19 +57,27 @@ var drobbletopPage = (function () {
            (event.metaKey ? 8 : 0) | (event.getModifierState('AltGraph') ? 16 : 0);
   }
 
+  // A composition (a dead key's, an input method's) ends in its text, unless a key-down has
+  // already brought the composed character: one key press gives one key.
+  var composition = {active: false, keyed: false};
+
   function keyDown(event) {
     if (ended || event.isComposing || !runtimeInitialized) return;
     writeName(_drobbletop_keyName(), event.key);
     writeName(_drobbletop_codeName(), event.code);
     var answer = _drobbletop_keyDown(modifiersOf(event));
     if (answer & PREVENT) event.preventDefault();
-    if (answer & QUEUED) counts.keyTime = event.timeStamp;
+    if (answer & QUEUED) {
+      counts.keyTime = event.timeStamp;
+      composition.keyed = composition.active;
+    }
     wakeUp(answer);
   }
 
-  // What a phone's keyboard types arrives as input to the field, not as keys.
+  // What a phone's keyboard types arrives as input to the field, not as keys; a composition's
+  // text arrives at its end.
   function typed(event) {
-    if (ended || event.isComposing || !runtimeInitialized) return;
+    if (ended || event.isComposing || event.inputType === 'insertCompositionText' || !runtimeInitialized) return;
     var answer = 0;
     if (event.inputType === 'deleteContentBackward') {
       writeName(_drobbletop_keyName(), 'Backspace');
@@ -78,6 +86,7 @@ var drobbletopPage = (function () {
     } else if (event.data) {
       writeName(_drobbletop_keyName(), event.data);
       answer = _drobbletop_typeText();
+      if (answer & QUEUED) composition.keyed = composition.active;
     }
     field.value = '';
     wakeUp(answer);
@@ -96,7 +105,12 @@ var drobbletopPage = (function () {
   document.addEventListener('keydown', keyDown);
   canvas.addEventListener('click', clicked);
   field.addEventListener('input', typed);
-  field.addEventListener('compositionend', function (event) { typed({data: event.data}); });
+  field.addEventListener('compositionstart', function () { composition = {active: true, keyed: false}; });
+  field.addEventListener('compositionend', function (event) {
+    var keyed = composition.keyed;
+    composition = {active: false, keyed: false};
+    if (keyed) field.value = ''; else typed({data: event.data});
+  });
   window.addEventListener('resize', scale);
   document.addEventListener('click', focus);
   document.getElementById('again').addEventListener('click', function () { location.reload(); });

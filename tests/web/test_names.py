@@ -34,5 +34,22 @@ def test(browser):
     _, frames = browser.native_frames('text', typed('esJürgen\r'))
     check(browser.frame_hash() == frames[-1][-1], 'the on-screen keyboard typed the name')
 
+    # A dead key as an input method composes it: the composed character once, whether a
+    # key-down during the composition brings it or the text the composition ends in.
+    _, frames = browser.native_frames('text', typed('esRé\r'))
+    for keyed in (True, False):
+        browser.open('drobbletop-txt.html')
+        browser.press_and_wait(typed('esR'))
+        browser.press('Dead', 'Equal')
+        browser.driver.execute_cdp_cmd('Input.imeSetComposition', {'text': '´', 'selectionStart': 1, 'selectionEnd': 1})
+        waits = browser.waits()
+        if keyed:
+            browser.press('é', 'KeyE')
+        else:
+            browser.driver.execute_cdp_cmd('Input.insertText', {'text': 'é'})
+        browser.wait_for(lambda: browser.waits() > waits, 'the composed character')
+        browser.press_and_wait(typed('\r'))
+        check(browser.frame_hash() == frames[-1][-1], f'one é from the composition (key-down: {keyed})')
+
 
 run(test)
