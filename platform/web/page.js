@@ -8,14 +8,14 @@ var drobbletopPage = (function () {
   var context = canvas.getContext('2d', {alpha: false});
   var field = document.getElementById('keys');
   var notice = document.getElementById('end');
-  var wake = null;
+  var wake = null;    // resumes the program where it waits for input
+  var ended = false;
   // The fonts, fetched at once, while the program itself loads.
   var fonts = {};
   ['fonts/cp850-8x8.psf', 'fonts/cp850-8x16.psf'].forEach(function (path) {
     fonts[path] = fetch(path).then(function (response) { return response.ok ? response.arrayBuffer() : null; })
                              .catch(function () { return null; });
   });
-  var ended = false;
   // For the page's tests and benchmarks: how often the program has waited for input, the
   // frames drawn, when the first one was drawn, and when the last key that woke the program
   // came and the frame after it was drawn (milliseconds of performance.now()).
