@@ -25,7 +25,7 @@ inline constexpr std::size_t FONT_FILE_LIMIT = 64 * 1024;
 // not such a font. Pure.
 bool parseFont(std::span<const std::uint8_t> bytes, int height, Font& font);
 
-// Reads a gzip-compressed (or plain) PSF font, version 1 or 2, of 256 glyphs 8 pixels wide
-// and of the given height (at most 16). Returns false, leaving `font` unchanged, when the
-// file is missing, short, or not such a font.
+// Reads a PSF font file as parseFont takes it: the programs read it gzip-compressed or plain
+// (font_file.cpp), the browser pages fetch it unpacked from beside the page. Returns false,
+// leaving `font` unchanged, when the file is missing, short, or not such a font.
 bool loadFont(const char* path, int height, Font& font);
