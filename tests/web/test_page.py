@@ -1,12 +1,14 @@
 """The page itself: one 640 x 480 canvas, shown at the largest whole factor in device pixels,
 sharp and centred on black, scaled again when the viewport changes; focus on load and back
 on a click; the game's keys keep no browser action, the browser's own shortcuts and dead keys
-keep theirs; title, description and icon; the index page links both editions and names the
+keep theirs; nothing runs while the program waits; title, description and icon; the index page links both editions and names the
 fonts' origin and licence."""
+
+import time
 
 from selenium.webdriver.common.by import By
 
-from web_page import CTRL, META, SHIFT, check, run
+from web_page import CTRL, META, SHIFT, check, run, typed
 
 
 def canvas_box(browser):
@@ -64,6 +66,21 @@ def test(browser):
         browser.press(key, code, modifiers)
         check(browser.script('return window.lastPrevented') == prevented, f'{key} prevented: not {prevented}')
     check(browser.script('return document.activeElement.id') == 'keys', 'Tab left the keys field')
+
+    # While the program waits, nothing runs: no timer, no animation frame, no drawing.
+    browser.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': '''
+        window.scheduled = 0;
+        for (const name of ['setTimeout', 'setInterval', 'requestAnimationFrame', 'requestIdleCallback']) {
+          const original = window[name];
+          window[name] = function () { window.scheduled++; return original.apply(this, arguments); };
+        }'''})
+    browser.open('drobbletop-gfx.html')
+    browser.press_and_wait(typed('e'))
+    before = browser.script('return [window.scheduled, drobbletopPage.counts.frames, drobbletopPage.counts.waits]')
+    check(isinstance(before[0], int), 'the page counts what it schedules')
+    time.sleep(2)
+    after = browser.script('return [window.scheduled, drobbletopPage.counts.frames, drobbletopPage.counts.waits]')
+    check(before == after, f'something ran while the menu waited: {before} then {after}')
 
     browser.driver.get(browser.url('index.html'))
     links = {link.get_attribute('href').rsplit('/', 1)[-1]
