@@ -16,7 +16,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'
 from web_page import Browser, typed  # noqa: E402
 
 DRAWN_GAME = '11111322222433334444555557666677776'
-LOADS = 15
+LOADS = 25
 IDLE_SECONDS = 10
 GAMES = 100
 
@@ -54,15 +54,16 @@ def at_most(limit, value):
 
 
 def page_bytes(browser, folder, page):
-    """Everything the page loads (itself and each resource it fetched), gzipped."""
+    """Everything the page loads (itself, each resource it fetched, and its icon, which the
+    browser fetches outside the page's own list), gzipped."""
     browser.open(page)
     names = browser.script('return performance.getEntriesByType("resource").map(e => e.name)')
-    files = [page] + [urllib.parse.urlparse(name).path.lstrip('/') for name in names]
+    files = {page, 'drobbletop.svg'} | {urllib.parse.urlparse(name).path.lstrip('/') for name in names}
     total = 0
-    for name in files:
+    for name in sorted(files):
         with open(os.path.join(folder, name), 'rb') as file:
             total += len(gzip.compress(file.read(), 9))
-    print(f'{page} loads {sorted(set(files))}: {total} bytes gzipped', file=sys.stderr)
+    print(f'{page} loads {sorted(files)}: {total} bytes gzipped', file=sys.stderr)
     return total / 1024
 
 
@@ -99,9 +100,13 @@ def busy_percent(browser, page, prepare=None):
     return (task_seconds() - start) / IDLE_SECONDS * 100
 
 
-def memory_over_games(browser):
-    browser.open('drobbletop-txt.html')
-    game = typed('sA\rB\r1212121 j')
+# One game from the menu back to the menu, in each edition.
+GAME_KEYS = {'drobbletop-txt.html': 'sA\rB\r1212121 j', 'drobbletop-gfx.html': 's41A\rB\r1212121\rj\r'}
+
+
+def memory_over_games(browser, page):
+    browser.open(page)
+    game = typed(GAME_KEYS[page])
     browser.press_and_wait(typed('e'))
     sizes = lambda: browser.script('return [HEAPU8.length, _drobbletop_heapTop()]')
     browser.press_and_wait(game)
@@ -171,11 +176,12 @@ def measure(browser, folder):
     row(f'page gfx: main thread busy, {IDLE_SECONDS} s at the menu', '%', waiting, blank, '<= ref + 1 %',
         at_most(blank + 1, waiting), 1)
 
-    (memory_one, heap_one), (memory_all, heap_all) = memory_over_games(browser)
-    row(f'page txt: wasm memory after {GAMES} games (ref: after 1)', 'MiB', memory_all / 2**20, memory_one / 2**20,
-        '<= 1.00 x ref', at_most(memory_one, memory_all), GAMES)
-    row(f'page txt: heap top after {GAMES} games (ref: after 1)', 'KiB', heap_all / 1024, heap_one / 1024,
-        '<= 1.00 x ref', at_most(heap_one, heap_all), GAMES)
+    for edition, page in (('gfx', 'drobbletop-gfx.html'), ('txt', 'drobbletop-txt.html')):
+        (memory_one, heap_one), (memory_all, heap_all) = memory_over_games(browser, page)
+        row(f'page {edition}: wasm memory after {GAMES} games (ref: after 1)', 'MiB', memory_all / 2**20,
+            memory_one / 2**20, '<= 1.00 x ref', at_most(memory_one, memory_all), GAMES)
+        row(f'page {edition}: heap top after {GAMES} games (ref: after 1)', 'KiB', heap_all / 1024, heap_one / 1024,
+            '<= 1.00 x ref', at_most(heap_one, heap_all), GAMES)
 
 
 if __name__ == '__main__':
