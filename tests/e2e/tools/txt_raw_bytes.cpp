@@ -2,8 +2,9 @@
 // survives them: the program runs in a pseudo-terminal of 80 x 25, is taken to its first
 // move, and then gets BYTES random bytes, now and then cut-off pieces of escape sequences
 // and UTF-8 among them. Left out are the bytes that end the game ("q"), that make a move
-// (the column digits, and "n" and "m", which after an Escape are Alt keys whose scan codes
-// are column digits), and those the terminal turns into signals. The program must keep
+// (the column digits; "n" and "m", which after an Escape are Alt keys whose scan codes are
+// column digits; "r" to "w", which after Escape and "O" are the keypad's column digits), and
+// those the terminal turns into signals. The program must keep
 // reading them (no hang), stay alive (no crash), then end with "q" through the farewell with
 // exit code 0, nothing on standard error, and the terminal's modes, screen, cursor and keypad
 // as they were.
@@ -253,7 +254,7 @@ int main(int argc, char** argv) {
     send(session, "Ben\r");
     expectOutput(session, "Your turn");
 
-    const std::string forbidden = "q1234567nNmM" + signalBytes(session.slave);
+    const std::string forbidden = "q1234567nNmMrstuvw" + signalBytes(session.slave);
     send(session, randomBytes(count, seed, forbidden));
     quitThroughTheFarewell(session);
     const int status = waitForEnd(session);
