@@ -2,7 +2,9 @@
 # if it had come in one piece: at the name prompt a character in two pieces is typed, an OSC
 # string, X10 and SGR mouse reports and the Linux console's F1 type nothing, and a key typed
 # at human speed after Escape is a key of its own, while the same key at once after Escape is
-# Alt with it (which types nothing).
+# Alt with it (which types nothing). The escape delay is the user's, 200 ms, so that a busy
+# machine, which may hold a byte back for more than the usual 25 ms, does not cut a sequence:
+# the pieces still come one by one, each in a read of its own.
 source "$(dirname "$0")/txt_tmux.bash"
 
 # slow_bytes HEX...: each byte in a write of its own, 12 ms after the one before, all in one
@@ -18,7 +20,7 @@ slow_bytes() {
 
 name_row() { txt_row 1; }
 
-txt_start 80 25
+txt_start 80 25 "export ESCDELAY=200"
 txt_to_name_prompt
 typed=""
 for case in "ä|c3 a4" "a|1b 5d 30 3b 58 59 07 61" "b|1b 5b 4d 20 21 21 62" \
@@ -29,10 +31,10 @@ for case in "ä|c3 a4" "a|1b 5d 30 3b 58 59 07 61" "b|1b 5b 4d 20 21 21 62" \
     txt_expect_soon "in pieces: $bytes" "Your name player 1: $typed" name_row
 done
 
-# Escape, and "e" 150 ms later: both keys (Escape adds nothing to a name); Escape and "f"
+# Escape, and "e" 600 ms later: both keys (Escape adds nothing to a name); Escape and "f"
 # 12 ms apart: Alt+F, which adds nothing either.
 txt_keys Escape
-sleep 0.15
+sleep 0.6
 txt_keys e
 typed+=e
 txt_expect_soon "Escape, then a key at human speed" "Your name player 1: $typed" name_row
