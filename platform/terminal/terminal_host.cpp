@@ -128,13 +128,14 @@ void TerminalHost::takeIn(std::optional<std::uint8_t> byte, bool keep) {
 
 // The next byte, waiting for it no longer than `milliseconds` (for ever when negative):
 // none when the time passed first. While it waits nothing runs: it blocks in poll() on the
-// terminal and the signal pipe at once, after painting what was presented. An ending signal
-// restores the terminal and exits with 128 + its number; end of input, a hang-up or a read
-// error restores it and exits with code 1.
+// terminal and the signal pipe at once, after painting what was presented. Signals are taken
+// only where the poll finds them in the pipe, also those that came while the program was
+// busy: they wait there, and the poll returns at once. An ending signal restores the terminal
+// and exits with 128 + its number; end of input, a hang-up or a read error restores it and
+// exits with code 1.
 std::optional<std::uint8_t> TerminalHost::nextByte(int milliseconds) {
     for (;;) {
         if (inputAt_ < inputEnd_) return input_[inputAt_++];
-        takeSignals();
         paintIfPending();
         std::array<pollfd, 2> watched = {{{STDIN_FILENO, POLLIN, 0}, {signalDescriptor(), POLLIN, 0}}};
         const nfds_t count = watched[1].fd < 0 ? 1 : 2;
@@ -144,7 +145,10 @@ std::optional<std::uint8_t> TerminalHost::nextByte(int milliseconds) {
             if (errno == EINTR) continue;  // a signal, which the pipe then holds
             endOnLostTerminal();
         }
-        if (watched[1].revents != 0) continue;
+        if (watched[1].revents != 0) {
+            takeSignals();
+            continue;
+        }
         if ((watched[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) endOnLostTerminal();
         readInput();
     }
