@@ -24,7 +24,11 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// The time left until `deadline`, rounded up, for poll().
+int millisecondsUntil(TerminalHost::Clock::time_point deadline) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - TerminalHost::Clock::now());
+    return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
+}
 
 // Pair 0, the terminal's defaults, for light gray on black and wherever the pairs run out.
 short colourPairOf(TerminalHost::ColourPairs& pairs, Attribute attribute, CellColours colours) {
@@ -89,7 +93,7 @@ void TerminalHost::present() { paintPending_ = true; }
 KeyPress TerminalHost::waitForKey() {
     for (;;) {
         if (std::optional<KeyPress> key = keys_.pop()) return *key;
-        takeIn(nextByte(decoder_.waitsForDelay() ? session_.escapeDelay : -1), true);
+        takeIn(nextByte(decoder_.waitsForDelay() ? std::optional(escapeDelayFromNow()) : std::nullopt), true);
     }
 }
 
@@ -99,10 +103,9 @@ void TerminalHost::pause(int milliseconds) {
     keys_.clear();
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
     for (;;) {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
         const bool inSequence = decoder_.waitsForDelay();
-        if (left <= 0 && !inSequence) break;
-        const std::optional<std::uint8_t> byte = nextByte(inSequence ? session_.escapeDelay : static_cast<int>(left));
+        if (!inSequence && Clock::now() >= deadline) break;
+        const std::optional<std::uint8_t> byte = nextByte(inSequence ? escapeDelayFromNow() : deadline);
         if (!byte && !inSequence) break;
         takeIn(byte, false);
     }
@@ -126,20 +129,20 @@ void TerminalHost::takeIn(std::optional<std::uint8_t> byte, bool keep) {
         if (keep && terminalShowsScreen()) keys_.push(key);
 }
 
-// The next byte, waiting for it no longer than `milliseconds` (for ever when negative):
-// none when the time passed first. While it waits nothing runs: it blocks in poll() on the
+// The next byte, waiting for it until `deadline` at the latest (for ever without one): none
+// when that time came first. While it waits nothing runs: it blocks in poll() on the
 // terminal and the signal pipe at once, after painting what was presented. Signals are taken
 // only where the poll finds them in the pipe, also those that came while the program was
 // busy: they wait there, and the poll returns at once. An ending signal restores the terminal
 // and exits with 128 + its number; end of input, a hang-up or a read error restores it and
 // exits with code 1.
-std::optional<std::uint8_t> TerminalHost::nextByte(int milliseconds) {
+std::optional<std::uint8_t> TerminalHost::nextByte(std::optional<Clock::time_point> deadline) {
     for (;;) {
         if (inputAt_ < inputEnd_) return input_[inputAt_++];
         paintIfPending();
         std::array<pollfd, 2> watched = {{{STDIN_FILENO, POLLIN, 0}, {signalDescriptor(), POLLIN, 0}}};
         const nfds_t count = watched[1].fd < 0 ? 1 : 2;
-        const int ready = poll(watched.data(), count, milliseconds);
+        const int ready = poll(watched.data(), count, deadline ? millisecondsUntil(*deadline) : -1);
         if (ready == 0) return std::nullopt;
         if (ready < 0) {
             if (errno == EINTR) continue;  // a signal, which the pipe then holds
@@ -189,6 +192,10 @@ void TerminalHost::takeInChange(bool continued) {
 void TerminalHost::followTerminalSize() {
     const std::optional<TerminalSize> told = tellTerminalSize();
     if (told && (told->width != COLS || told->height != LINES)) resize_term(told->height, told->width);
+}
+
+TerminalHost::Clock::time_point TerminalHost::escapeDelayFromNow() const {
+    return Clock::now() + std::chrono::milliseconds(session_.escapeDelay);
 }
 
 void TerminalHost::paintIfPending() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -31,8 +32,11 @@ public:
         short next = 1;
     };
 
+    using Clock = std::chrono::steady_clock;
+
 private:
-    std::optional<std::uint8_t> nextByte(int milliseconds);
+    std::optional<std::uint8_t> nextByte(std::optional<Clock::time_point> deadline);
+    Clock::time_point escapeDelayFromNow() const;
     void readInput();
     void takeSignals();
     void takeIn(std::optional<std::uint8_t> byte, bool keep);
