@@ -262,14 +262,12 @@ TEST(TerminalEscape, SequencesInPiecesAreFinishedFromTheBytesThatFollow) {
         SCOPED_TRACE(c.what);
         TerminalKeyDecoder decoder;
         std::string keys;
-        for (char byte : c.sent) {
-            appendKeys(keys, decoder.feed(static_cast<std::uint8_t>(byte)));
-        }
+        for (char byte : c.sent) appendKeys(keys, decoder.feed(static_cast<std::uint8_t>(byte)));
         EXPECT_FALSE(decoder.waitsForDelay()) << "complete";
         EXPECT_EQ(keys, c.keys);
         EXPECT_EQ(keysOf(decoder, {"a"}), "a") << "the next key";
-        // A character's next byte decides, however late it comes.
     }
+    // A character's next byte decides, however late it comes.
     EXPECT_EQ(keysOf({"\xC3", "\xA4", "a"}), "^132a");
     EXPECT_EQ(keysOf({"\xF0\x9F", "\x98", "\x80" "a"}), "a");
 }
