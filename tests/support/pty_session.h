@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
+#include <utmp.h>
 
 #include <algorithm>
 #include <array>
@@ -42,9 +43,14 @@ public:
         size.ws_row = static_cast<unsigned short>(rows);
         std::array<int, 2> errors{-1, -1};
         if (pipe2(errors.data(), O_CLOEXEC) != 0) return;
+        int slave = -1;
+        if (openpty(&master_, &slave, nullptr, nullptr, &size) != 0) return;
+        tcgetattr(slave, &modesBefore_);
         start_ = Clock::now();
-        pid_ = forkpty(&master_, nullptr, nullptr, &size);
+        pid_ = fork();
         if (pid_ == 0) {
+            close(master_);
+            login_tty(slave);  // a session of its own, with the terminal on 0, 1 and 2
             dup2(errors[1], STDERR_FILENO);
             setenv("TERM", term, 1);
             setenv("LANG", "C.UTF-8", 1);
@@ -53,6 +59,7 @@ public:
             execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
+        close(slave);
         close(errors[1]);
         errors_ = errors[0];
         if (master_ >= 0) fcntl(master_, F_SETFL, O_NONBLOCK);
@@ -140,7 +147,9 @@ public:
         searchFrom_ = output_.size();
     }
 
-    // The terminal's modes as the program left them (the master reads the slave's).
+    // The terminal's modes before the program started.
+    const termios& modesBefore() const { return modesBefore_; }
+    // The terminal's modes as the program set or left them (the master reads the slave's).
     std::optional<termios> terminalModes() const {
         termios modes{};
         if (tcgetattr(master_, &modes) != 0) return std::nullopt;
@@ -197,6 +206,7 @@ private:
     pid_t pid_ = -1;
     bool ended_ = false;
     Ended status_{};
+    termios modesBefore_{};
     Clock::time_point start_;
     std::string output_;
     std::size_t searchFrom_ = 0;

@@ -152,8 +152,8 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
 
     PtySession session(argv[1], 80, 25);
-    const std::optional<termios> before = session.terminalModes();
-    if (!session.started() || !before) fail(session, "no pseudo-terminal");
+    if (!session.started()) fail(session, "no pseudo-terminal");
+    const termios& before = session.modesBefore();
     Modes modes = trackedModes();
     expectOutput(session, "nglish");
     send(session, modes, "e");
@@ -166,7 +166,7 @@ int main(int argc, char** argv) {
     expectOutput(session, "Your turn");
 
     const std::optional<termios> playing = session.terminalModes();
-    const std::string forbidden = "q1234567nNmMrstuvw" + signalBytes(playing.value_or(*before));
+    const std::string forbidden = "q1234567nNmMrstuvw" + signalBytes(playing.value_or(before));
     send(session, modes, randomBytes(count, seed, forbidden));
     quitThroughTheFarewell(session, modes);
     const std::optional<PtySession::Ended> ended = session.waitForExit(PATIENCE);
@@ -179,7 +179,7 @@ int main(int argc, char** argv) {
     const std::string errors = session.errors();
     if (!errors.empty()) fail(session, "standard error: " + errors);
     const std::optional<termios> after = session.terminalModes();
-    if (!after || !sameModes(*before, *after)) fail(session, "the terminal's modes were not restored");
+    if (!after || !sameModes(before, *after)) fail(session, "the terminal's modes were not restored");
     for (const TerminalMode& mode : modes)
         if (mode.on) fail(session, std::string(mode.name) + " is still on");
     std::printf("txt_raw_bytes: survived, and the terminal is as it was\n");
