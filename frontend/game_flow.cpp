@@ -111,7 +111,7 @@ PassEnd playPass(GameState& state, Language language, const Edition& edition) {
         return PassEnd::CoinDropped;
     }
 
-    const Key key = readKey();
+    const Key key = readMoveKey(view.columnAreas());
     if (key == 'q') farewell(language, edition);
     if (const std::optional<MoveError> error = moveKeyError(state.board, key)) {
         view.showMoveError(*error, language);

@@ -37,6 +37,9 @@ public:
     // Characters typed while the program pauses: the next pause drops them, as a real
     // host drops the keys pressed meanwhile. A program that reads keys instead gets them.
     ScriptedHost& typeDuringPause(std::string_view characters);
+    // A click at frame pixel (x, y): the key it gives where the game takes clicks, else
+    // nothing, and the wait goes on with the next entry of the script.
+    ScriptedHost& click(int x, int y);
     // Reserves room for `count` keys, so that adding them allocates nothing later.
     void reserve(std::size_t count);
 
@@ -58,7 +61,12 @@ public:
     [[noreturn]] void finish(int exitCode) override;
 
 private:
-    std::vector<KeyPress> keys_;
+    struct Entry {
+        KeyPress key;
+        bool isClick = false;
+        int x = 0, y = 0;
+    };
+    std::vector<Entry> keys_;
     std::size_t next_ = 0;
     std::size_t presents_ = 0;
     std::size_t pauses_ = 0;

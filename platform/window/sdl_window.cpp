@@ -213,6 +213,12 @@ void SdlWindow::showRows(const Frame& frame, ChangedRows rows) {
     SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
 }
 
+std::optional<FramePoint> SdlWindow::framePointAt(int x, int y) const {
+    const SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (surface == nullptr) return std::nullopt;
+    return ::framePointAt(placeFrame(surface->w, surface->h), x, y);
+}
+
 void SdlWindow::show(const Frame& frame) {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (surface == nullptr) return;
