@@ -105,13 +105,14 @@ TEST(ComputerGame, KeysPressedDuringThePauseAreDropped) {
     run.type("Ann\r4");
     run.host.typeDuringPause("11").typeDuringPause(std::string_view("\0", 1));
     run.type("5");
+    const std::size_t thirdTurnAt = run.nextKey();
     EXPECT_EQ(run.play(Language::German), SCRIPT_ENDED);
 
     EXPECT_EQ(run.host.pauses(), 2u);
     EXPECT_EQ(run.host.droppedKeys(), 3u);
     // The waits for keys: the name's four, the two moves and the third move's.
-    ASSERT_EQ(run.screens.size(), 7u);
-    EXPECT_EQ(boardShown(run.screens.back()), "0000000\n0000000\n0000000\n0020000\n0021100\n");
+    EXPECT_EQ(run.waits().size(), 7u);
+    EXPECT_EQ(boardShown(run.screenAt(thirdTurnAt)), "0000000\n0000000\n0000000\n0020000\n0021100\n");
 }
 
 struct ResultCase {
@@ -201,8 +202,8 @@ TEST(ComputerGame, EveryLevelPlaysAWholeGameToTheReplayPrompt) {
         for (int round = 0; round < 5; ++round) run.type("1234567");
         run.type("xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx");
         EXPECT_EQ(run.play(Language::English), SCRIPT_ENDED);
-        const bool prompted = std::any_of(run.screens.begin(), run.screens.end(), [](const TextScreen& screen) {
-            return screenText(screen).find(ENGLISH_PROMPT) != std::string::npos;
+        const bool prompted = std::any_of(run.waits().begin(), run.waits().end(), [](const WaitRecord& wait) {
+            return screenText(wait.text).find(ENGLISH_PROMPT) != std::string::npos;
         });
         EXPECT_TRUE(prompted) << "level " << static_cast<int>(level) << "\n" << boardPicture(run.state.board);
     }
@@ -224,27 +225,19 @@ TEST(ComputerGame, WithoutTheOptionBothPlayersTypeAndNothingPauses) {
 
 // The graphics edition: player 1 picks a colour; the computer takes the first colour of
 // the table that is free.
-struct GraphicsComputerRun {
-    ScriptedHost host;
+struct GraphicsComputerRun : RecordingHost {
     GraphicsBoardView view;
     Edition edition{EditionKind::Graphics, &view, chooseColoursAgainstComputer, plannedColumn};
     GameState state;
-    std::vector<TextScreen> screens;
     std::vector<Framebuffer> pauseShots;
 
     explicit GraphicsComputerRun(std::string_view computerColumns) {
         planComputer(computerColumns);
-        host.onWait([](void* run, std::size_t) { static_cast<GraphicsComputerRun*>(run)->screens.push_back(textScreen()); },
-                    this);
         host.onPause([](void* run, std::size_t) { static_cast<GraphicsComputerRun*>(run)->pauseShots.push_back(framebuffer()); },
                      this);
     }
     int play(Language language) {
-        try {
-            return exitCodeOf([&] { playGame(state, language, edition); });
-        } catch (const ScriptExhausted&) {
-            return SCRIPT_ENDED;
-        }
+        return runScript([&] { playGame(state, language, edition); });
     }
 };
 
@@ -261,14 +254,14 @@ TEST(ComputerGame, InTheGraphicsEditionTheComputerTakesTheFirstFreeColour) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys);
         GraphicsComputerRun run("1");
-        run.host.type(c.keys).type("Ann\r");
-        const std::size_t namesAt = run.host.keysLeft() - 4;
-        run.host.type("4");
+        run.type(c.keys);
+        const std::size_t namesAt = run.nextKey();
+        run.type("Ann\r4");
         EXPECT_EQ(run.play(Language::English), SCRIPT_ENDED);
 
         EXPECT_EQ(run.state.playerColour[0], c.first);
         EXPECT_EQ(run.state.playerColour[1], c.computer);
-        EXPECT_EQ(screenText(run.screens.at(namesAt)), "Your name player 1:");
+        EXPECT_EQ(screenText(run.textAt(namesAt)), "Your name player 1:");
         // The computer's status shows in its colour while it pauses, over the human's coin.
         ASSERT_EQ(run.pauseShots.size(), 1u);
         EXPECT_GT(pixelsOfColour(run.pauseShots[0], c.computer), 0);
@@ -278,17 +271,17 @@ TEST(ComputerGame, InTheGraphicsEditionTheComputerTakesTheFirstFreeColour) {
 
 TEST(ComputerGame, InTheGraphicsEditionAWinEndsWithEnterAndTheReplayAnswerIsALine) {
     GraphicsComputerRun run("4444");
-    run.host.type("2Ann\r1267");
-    const std::size_t announcedAt = run.host.keysLeft();
-    run.host.type("\r");
-    const std::size_t promptAt = run.host.keysLeft();
-    run.host.type("yes\r");
+    run.type("2Ann\r1267");
+    const std::size_t announcedAt = run.nextKey();
+    run.type("\r");
+    const std::size_t promptAt = run.nextKey();
+    run.type("yes\r");
 
     EXPECT_EQ(run.play(Language::English), GAME_RETURNED);
     EXPECT_EQ(run.state.winner, 2);
     EXPECT_EQ(run.host.pauses(), 4u);
-    EXPECT_EQ(screenText(run.screens.at(announcedAt)), "Computer has won this game!\nAnn has no chance.");
-    EXPECT_EQ(screenText(run.screens.at(promptAt)), ENGLISH_PROMPT);
+    EXPECT_EQ(screenText(run.textAt(announcedAt)), "Computer has won this game!\nAnn has no chance.");
+    EXPECT_EQ(screenText(run.textAt(promptAt)), ENGLISH_PROMPT);
 }
 
 }  // namespace
