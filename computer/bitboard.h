@@ -3,6 +3,7 @@
 // them, so that a line can be found with a few shifts and a move is a single addition.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "rules/game_state.h"
@@ -16,6 +17,10 @@ struct BitBoard {
     BitSet taken = 0;  // every coin on the board
     int coins = 0;
 };
+
+// The columns from the centre out, the order in which moves are tried: the centre columns
+// belong to the most lines.
+inline constexpr std::array<int, BOARD_COLUMNS> CENTRE_FIRST = {3, 2, 4, 1, 5, 0, 6};
 
 // Column 0-6 from the left.
 constexpr BitSet columnBits(int column) { return BitSet{(1u << BOARD_ROWS) - 1} << (column * COLUMN_BITS); }

@@ -22,8 +22,6 @@ constexpr std::array<LevelName, 3> LEVEL_NAMES = {{
     {"perfect", ComputerLevel::Perfect},
 }};
 
-constexpr std::array<int, BOARD_COLUMNS> CENTRE_FIRST = {3, 2, 4, 1, 5, 0, 6};
-
 // The column of one of the cells, each as likely; `cells` holds at most one per column.
 int anyColumnOf(BitSet cells) {
     int pick = randomBelow(std::popcount(cells));

@@ -11,9 +11,6 @@
 
 namespace {
 
-// From the centre out: the centre columns belong to the most lines.
-constexpr std::array<int, BOARD_COLUMNS> CENTRE_FIRST = {3, 2, 4, 1, 5, 0, 6};
-
 std::uint64_t searched = 0;
 
 // The value when the opponent wins with the next coin.
