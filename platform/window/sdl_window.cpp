@@ -20,6 +20,7 @@
 #include "platform/window/quit_signals.h"
 #include "platform/window/scaling.h"
 #include "platform/window/wm_fullscreen.h"
+#include "platform/window/x_window_shape.h"
 
 namespace {
 
@@ -105,21 +106,24 @@ std::array<std::uint32_t, 16> paletteIn(const SDL_PixelFormat* format) {
     return values;
 }
 
-PixelRows pixelRowsOf(const SDL_Surface* surface) {
-    return {static_cast<std::uint8_t*>(surface->pixels), surface->pitch, surface->w, surface->h};
+// The surface's pixels, as far as the window shows them.
+PixelRows pixelRowsOf(const SDL_Surface* surface, WindowSize shown) {
+    return {static_cast<std::uint8_t*>(surface->pixels), surface->pitch, std::min(surface->w, shown.width),
+            std::min(surface->h, shown.height)};
 }
 
-void blitInto(SDL_Surface* surface, const Frame& frame) {
+void blitInto(SDL_Surface* surface, const Frame& frame, WindowSize shown) {
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
-    blitFrame(frame, paletteIn(surface->format), placeFrame(surface->w, surface->h), pixelRowsOf(surface));
+    const PixelRows rows = pixelRowsOf(surface, shown);
+    blitFrame(frame, paletteIn(surface->format), placeFrame(rows.width, rows.height), rows);
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
 }
 
 // A window surface of fewer than 32 bits a pixel gets the picture through a 32-bit copy.
-void blitConverted(SDL_Surface* surface, const Frame& frame) {
+void blitConverted(SDL_Surface* surface, const Frame& frame, WindowSize shown) {
     SDL_Surface* wide = SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_XRGB8888);
     if (wide == nullptr) return;
-    blitInto(wide, frame);
+    blitInto(wide, frame, shown);
     SDL_BlitSurface(wide, nullptr, surface, nullptr);
     SDL_FreeSurface(wide);
 }
@@ -206,20 +210,27 @@ void SdlWindow::showRows(const Frame& frame, ChangedRows rows) {
         return;
     }
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
-    const WindowRows band = blitFrameRows(frame, paletteIn(surface->format), placeFrame(surface->w, surface->h),
-                                          pixelRowsOf(surface), rows);
+    const PixelRows shown = pixelRowsOf(surface, shown_);
+    const WindowRows band =
+        blitFrameRows(frame, paletteIn(surface->format), placeFrame(shown.width, shown.height), shown, rows);
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    const SDL_Rect rect{0, band.top, surface->w, band.height};
+    const SDL_Rect rect{0, band.top, shown.width, band.height};
     SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
 }
 
+// The picture follows the window's real size, which a full redraw reads anew: SDL's surface
+// has SDL's idea of the size, and where SDL asked for a fullscreen that no window manager
+// gave, that is the screen's size while the window stays as it was; only the surface's top
+// left part shows then.
 void SdlWindow::show(const Frame& frame) {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (surface == nullptr) return;
+    const auto real = xWindowShape(window_);
+    shown_ = real ? WindowSize{real->width, real->height} : WindowSize{surface->w, surface->h};
     if (surface->format->BytesPerPixel == 4)
-        blitInto(surface, frame);
+        blitInto(surface, frame, shown_);
     else
-        blitConverted(surface, frame);
+        blitConverted(surface, frame, shown_);
     SDL_UpdateWindowSurface(window_);
 }
 

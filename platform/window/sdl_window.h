@@ -8,6 +8,11 @@ struct SDL_Window;
 struct Frame;
 struct ChangedRows;
 
+struct WindowSize {
+    int width;
+    int height;
+};
+
 class SdlWindow {
 public:
     SdlWindow() = default;
@@ -37,4 +42,6 @@ private:
     int windowedWidth_ = 0;
     int windowedHeight_ = 0;
     bool wasMaximized_ = false;
+    // The window's size on the screen when it was last drawn whole.
+    WindowSize shown_{0, 0};
 };
