@@ -12,6 +12,7 @@ struct Font {
 };
 
 inline constexpr const char* GRAPHICS_FONT_PATH = "/usr/share/consolefonts/cp850-8x8.psf.gz";
+inline constexpr int GRAPHICS_FONT_HEIGHT = 8;
 inline constexpr const char* TEXT_FONT_PATH = "/usr/share/consolefonts/cp850-8x16.psf.gz";
 
 // Reads a gzip-compressed (or plain) PSF font, version 1 or 2, of 256 glyphs 8 pixels wide

@@ -26,7 +26,9 @@ namespace {
 
 // Set before SDL makes the window, so that its surface is plain memory and nothing loads
 // a GPU driver; a game that waits for a key lets the screen saver run.
+// SDL's own handlers of SIGINT and SIGTERM are not wanted: the host takes those signals.
 void setHints() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -149,6 +151,7 @@ bool SdlWindow::open(const char* title, std::string& problem) {
 // whole scale that fits the usable area, then makes sure the window can be drawn in: on an
 // X screen of 8 bits a pixel, SDL has no window surface to give.
 bool SdlWindow::start(const char* title, std::string& problem) {
+    holdQuitSignals();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         problem = std::string("no display to open a window on: ") + SDL_GetError();
         return false;
@@ -160,7 +163,6 @@ bool SdlWindow::start(const char* title, std::string& problem) {
         return false;
     }
     if (driver == "x11") endOnLostDisplay();
-    noteQuitSignals();
     const int scale = startScale();
     window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, FRAME_WIDTH * scale,
                                FRAME_HEIGHT * scale, SDL_WINDOW_RESIZABLE);
@@ -175,6 +177,7 @@ bool SdlWindow::start(const char* title, std::string& problem) {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, FRAME_WIDTH, FRAME_HEIGHT);
+    answerQuitSignals();
     return true;
 }
 
@@ -197,6 +200,7 @@ void SdlWindow::fitFrameIntoUsableArea() {
 
 void SdlWindow::close() {
     if (window_ == nullptr) return;
+    stopPostingQuitSignals();
     destroyWindowQuietly(window_);
     window_ = nullptr;
     SDL_Quit();

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# drobbletop-gfx under Xvfb where the display, the environment or the files are against it.
+# drobbletop-gfx under Xvfb where the display or the environment is against it (its fonts:
+# gfx_fonts.sh).
 # Each way ends the program at once with one line of its own on standard error and exit
 # code 1, or, where it can play, it starts no other process.
 set -euo pipefail
@@ -71,38 +72,7 @@ done
 start_xvfb 1280x1024x8
 expect_refused "^drobbletop-gfx: cannot draw in the window: " DISPLAY="$DISPLAY"
 
-# Fonts swapped within a mount namespace of the game's own. A FIFO where the text font should
-# be: only a regular file is read, so start-up does not wait for a writer for ever.
 start_xvfb
-if unshare --mount true 2>/dev/null; then
-  mkdir "$work/fifo-fonts"
-  mkfifo "$work/fifo-fonts/cp850-8x16.psf.gz"
-  code=0
-  unshare --mount sh -c 'mount --bind "$1" /usr/share/consolefonts && exec timeout 10 "$2"' sh \
-    "$work/fifo-fonts" "$bin/drobbletop-gfx" 2>"$work/fifo" || code=$?
-  [ "$code" -eq 1 ] || fail "with a FIFO as the font: exit code $code, expected 1"
-  expect_one_line "$work/fifo" "cp850-8x16.psf.gz.*console-data"
-
-  # Without the graphics font the device cannot open: the first drawing of the board ends
-  # the program with exit code 1, the window released.
-  mkdir "$work/text-font-only"
-  cp /usr/share/consolefonts/cp850-8x16.psf.gz "$work/text-font-only/"
-  unshare --mount sh -c 'mount --bind "$1" /usr/share/consolefonts && exec "$2"' sh \
-    "$work/text-font-only" "$bin/drobbletop-gfx" 2>"$work/stderr" &
-  game_pid=$!
-  watch_game
-  press e s 1 2
-  expect_screen names-without-graphics-font --row 1 "Your name player 1: " --cursor 21 1
-  xdotool type --delay 20 Ann
-  press Return
-  xdotool type --delay 20 Ben
-  press Return
-  expect_exit 1
-  expect_no_window
-  grep -q "Graphics not initialised" "$work/stderr" || fail "no word of the graphics failure: $(cat "$work/stderr")"
-else
-  echo "gfx_hostile: no mount namespace here; the FIFO and missing font cases are not checked"
-fi
 
 # Where no session bus runs, SDL's start would have libdbus launch one (dbus-launch), which
 # outlives the game. Every process the game started would carry its environment's mark.

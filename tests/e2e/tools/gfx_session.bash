@@ -128,3 +128,20 @@ expect_one_line() {
   [ "$(wc -l <"$file")" -eq 1 ] && grep -q -- "$pattern" "$file" ||
     fail "standard error is not one line matching '$pattern': $(cat "$file")"
 }
+
+# The console fonts are swapped for a folder's own within a mount namespace of the game's,
+# so that the program needs no way to be told where its fonts are. Empty where no mount
+# namespace can be had, as root or through a user namespace.
+font_namespace=()
+if unshare --mount true 2>/dev/null; then
+  font_namespace=(unshare --mount)
+elif unshare --user --map-root-user --mount true 2>/dev/null; then
+  font_namespace=(unshare --user --map-root-user --mount)
+fi
+
+# Runs COMMAND with FOLDER in the place of the console fonts.
+with_fonts() {
+  local folder=$1
+  shift
+  "${font_namespace[@]}" sh -c 'mount --bind "$1" /usr/share/consolefonts && shift && exec "$@"' sh "$folder" "$@"
+}
