@@ -20,6 +20,7 @@
 #include "platform/window/quit_signals.h"
 #include "platform/window/scaling.h"
 #include "platform/window/wm_fullscreen.h"
+#include "platform/window/x_visual.h"
 #include "platform/window/x_window_shape.h"
 
 namespace {
@@ -95,6 +96,11 @@ private:
     int saved_;
 };
 
+SDL_Window* createWindow(const char* title, int scale) {
+    return SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, FRAME_WIDTH * scale,
+                            FRAME_HEIGHT * scale, SDL_WINDOW_RESIZABLE);
+}
+
 int startScale() {
     SDL_Rect usable{0, 0, FRAME_WIDTH, FRAME_HEIGHT};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
@@ -164,21 +170,37 @@ bool SdlWindow::start(const char* title, std::string& problem) {
     }
     if (driver == "x11") endOnLostDisplay();
     const int scale = startScale();
-    window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, FRAME_WIDTH * scale,
-                               FRAME_HEIGHT * scale, SDL_WINDOW_RESIZABLE);
+    window_ = createWindow(title, scale);
     if (window_ == nullptr) {
         problem = std::string("cannot open a window: ") + SDL_GetError();
         SDL_Quit();
         return false;
     }
-    if (SDL_GetWindowSurface(window_) == nullptr) {
-        problem = std::string("cannot draw in the window: ") + SDL_GetError();
+    if (!makeDrawable(title, scale, problem)) {
         close();
         return false;
     }
     SDL_SetWindowMinimumSize(window_, FRAME_WIDTH, FRAME_HEIGHT);
     answerQuitSignals();
     return true;
+}
+
+// SDL draws only in visuals of up to 8 bits a colour: on a deeper screen the window is
+// opened again in a visual of 8 bits a colour beside the screen's own, where there is one.
+bool SdlWindow::makeDrawable(const char* title, int scale, std::string& problem) {
+    if (SDL_GetWindowSurface(window_) != nullptr) return true;
+    const std::string refusal = SDL_GetError();
+    const auto shape = xWindowShape(window_);
+    if (const auto visual = eightBitVisualBeside(window_)) {
+        SDL_DestroyWindow(window_);
+        SDL_SetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID, std::to_string(*visual).c_str());
+        window_ = createWindow(title, scale);
+        if (window_ != nullptr && SDL_GetWindowSurface(window_) != nullptr) return true;
+    }
+    problem = "cannot draw in the window: ";
+    if (shape) problem += "SDL has no surface for a screen of depth " + std::to_string(shape->depth) + ": ";
+    problem += refusal;
+    return false;
 }
 
 // The window manager's frame is known once the window is shown and SDL has read the events

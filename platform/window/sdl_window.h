@@ -36,6 +36,7 @@ public:
 
 private:
     bool start(const char* title, std::string& problem);
+    bool makeDrawable(const char* title, int scale, std::string& problem);
     void fitFrameIntoUsableArea();
 
     SDL_Window* window_ = nullptr;

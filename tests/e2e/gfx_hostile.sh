@@ -68,9 +68,11 @@ for runtime in "" relative; do
     XDG_RUNTIME_DIR="$runtime"
 done
 
-# An X screen of 8 bits a pixel gives no window surface to draw in.
+# An X screen of 8 bits a pixel, with no visual of 8 bits a colour beside its own, gives no
+# window surface to draw in: the one line names the depth.
 start_xvfb 1280x1024x8
-expect_refused "^drobbletop-gfx: cannot draw in the window: " DISPLAY="$DISPLAY"
+expect_refused "^drobbletop-gfx: cannot draw in the window: SDL has no surface for a screen of depth 8: " \
+  DISPLAY="$DISPLAY"
 
 start_xvfb
 
