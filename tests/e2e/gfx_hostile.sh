@@ -48,6 +48,15 @@ expect_screen prompt-before-destroy "${PROMPT[@]}"
 expect_exit 1 5
 expect_one_line "$work/stderr" "^drobbletop-gfx: lost the window$"
 
+# The window gone as the program ends (destroyed from outside just before): the errors about
+# it that its teardown meets leave the exit code the program chose, 0 or 130.
+for chosen in 0 130; do
+  code=0
+  timeout 10 "$bin/gfx_quiet_teardown" "$chosen" 2>"$work/teardown" || code=$?
+  [ "$code" -eq "$chosen" ] || fail "teardown without the window: exit code $code, expected $chosen: $(cat "$work/teardown")"
+  if grep -q "drobbletop-gfx:" "$work/teardown"; then fail "teardown without the window: $(cat "$work/teardown")"; fi
+done
+
 # SDL drivers that show no window, and an empty choice, which SDL takes as any driver, the
 # windowless ones included: the game would wait for keys no one can type.
 expect_refused "names no video driver" SDL_VIDEODRIVER=
