@@ -70,9 +70,9 @@ watch_game
 rm "$folder/$GRAPHICS"
 press e s 1 2
 expect_screen names-without-graphics-font --row 1 "Your name player 1: " --cursor 21 1
-xdotool type --delay 20 Ann
+type_text Ann
 press Return
-xdotool type --delay 20 Ben
+type_text Ben
 press Return
 expect_exit 1
 expect_no_window

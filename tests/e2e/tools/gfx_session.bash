@@ -28,15 +28,14 @@ fail() {
   exit 1
 }
 
-# A screen (1280 x 1024 of 24 bits unless SCREEN says otherwise) on a display number that
-# the server picks free itself; further arguments go to Xvfb. A server already running is
-# stopped first.
+# A private Xvfb through the X driver, with a screen of 1280 x 1024 of 24 bits unless SCREEN
+# says otherwise; further arguments go to Xvfb. A server already running is stopped first.
 start_xvfb() {
   local screen=${1:-1280x1024x24}
   shift || true
   stop_xvfb
   : >"$work/display"
-  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp "$@" 3>"$work/display" 2>"$work/xvfb.log" &
+  "$bin/x_driver" serve "$screen" "$@" >"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   for _ in $(seq 100); do
     [ -s "$work/display" ] && break
@@ -44,7 +43,7 @@ start_xvfb() {
     sleep 0.1
   done
   [ -s "$work/display" ] || fail "Xvfb gave no display number within 10 s"
-  export DISPLAY=":$(head -n 1 "$work/display")"
+  export DISPLAY=$(head -n 1 "$work/display")
 }
 
 # Openbox on the running server, with its own settings' folder; waits until it manages
@@ -76,7 +75,9 @@ watch_game() {
   timeout 5 xdotool windowfocus --sync "$window" || fail "could not focus the window"
 }
 
-press() { xdotool key --delay 20 "$@"; }
+# Key combinations as xdotool names them, and plain text, typed through the X driver.
+press() { "$bin/x_driver" keys "$@"; }
+type_text() { "$bin/x_driver" text "$1"; }
 
 # Waits up to 10 s for a screenshot of the window that CHECKER (a tool in $bin) accepts with
 # the given arguments; on time-out keeps the screenshot (XWD and PNG) in $failures and prints
