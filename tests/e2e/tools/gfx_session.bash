@@ -1,6 +1,7 @@
 # Helpers of the end-to-end tests of drobbletop-gfx, sourced by tests/e2e/gfx_*.sh: a
-# private Xvfb, the game started on it, its window's screenshots checked by
-# gfx_screen_check, and every wait bounded. Expects $bin, the folder of the built programs.
+# private Xvfb and keys through the X driver (x_driver, which the benchmarks share), the game
+# started on it, its window's screenshots checked by gfx_screen_check, and every wait
+# bounded. Expects $bin, the folder of the built programs.
 
 work=$(mktemp -d)
 failures="$bin/../e2e-screenshots"
