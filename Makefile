@@ -5,7 +5,7 @@ FUZZ_BUILD := build/fuzz
 CMAKE_ARGS := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 JOBS       := $(shell nproc)
 
-.PHONY: setup configure build play play-gfx test bench soak fuzz clean
+.PHONY: setup configure build play play-gfx check test bench soak fuzz clean
 .PHONY: setup-play setup-package configure-play install uninstall package
 
 setup:
@@ -41,11 +41,41 @@ play-gfx: configure-play
 	@cmake --build $(BUILD) -j $(JOBS) --target drobbletop-gfx
 	@$(BUILD)/bin/drobbletop-gfx
 
-# All tests of the normal build, then the unit, flow and raster tests and the soak under
-# the sanitizers, then a short run of each fuzzer.
-test: build asan-build fuzz-build
+# The developer's loop: the unit, flow and raster tests of the normal and the sanitizer
+# build, and the soak of CHECK_KEYS random keys per edition from a fixed seed. The builds,
+# and then the test runs, go side by side; each run's report is shown whole when it ends.
+CHECK_KEYS := 100000
+CHECK_SEED := 1
+SIDE_BY_SIDE = $(MAKE) --no-print-directory -j 4 --output-sync=target
+check: setup
+	@$(SIDE_BY_SIDE) build asan-build
+	@$(SIDE_BY_SIDE) check-normal check-asan check-soak
+
+# The gate: all tests of the normal build; the unit, flow and raster tests and the soak (a
+# fixed and a fresh seed per edition, a number of keys each) under the sanitizers; a short
+# run of each fuzzer. The three builds, and then the four runs, go side by side.
+test: setup
+	@$(SIDE_BY_SIDE) build asan-build fuzz-build
+	@$(SIDE_BY_SIDE) test-normal test-asan test-soak test-fuzz
+
+.PHONY: check-normal check-asan check-soak test-normal test-asan test-soak test-fuzz
+check-normal:
+	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -L 'unit|flow|raster'
+check-asan:
+	@ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -L 'unit|flow|raster'
+check-soak:
+	@for edition in $(SOAK_EDITIONS); do \
+		$(ASAN_BUILD)/bin/drobbletop_soak $$edition --keys $(CHECK_KEYS) --seed $(CHECK_SEED) || exit 1; done
+test-normal:
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
-	@ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -L 'unit|flow|raster|soak'
+test-asan:
+	@ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -L 'unit|flow|raster'
+# The soak's reports, each with its seed, shown whether it passes or not.
+test-soak:
+	@ctest --test-dir $(ASAN_BUILD) -j $(JOBS) -L soak -V > $(ASAN_BUILD)/soak.log 2>&1; status=$$?; \
+		sed -n 's/^[0-9]*: \(soak: .*\)/\1/p' $(ASAN_BUILD)/soak.log; \
+		if [ $$status -ne 0 ]; then cat $(ASAN_BUILD)/soak.log; fi; exit $$status
+test-fuzz:
 	@ctest --test-dir $(FUZZ_BUILD) --output-on-failure -j $(JOBS) -L fuzz --timeout 300
 
 .PHONY: asan-build fuzz-build soak fuzz
@@ -62,11 +92,14 @@ fuzz-build: setup
 		-DDROBBLETOP_FUZZ=ON -DDROBBLETOP_PROGRAMS=OFF -DDROBBLETOP_BENCH=OFF
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
 
-# At least SOAK_KEYS random keys per edition under the sanitizers, with a fresh seed.
-SOAK_KEYS := 1000000
+# SOAK_KEYS random keys per edition under the sanitizers, with a fresh seed, the editions
+# side by side.
+SOAK_KEYS := 10000000
 SOAK_EDITIONS := text graphics
 soak: asan-build
-	@for edition in $(SOAK_EDITIONS); do $(ASAN_BUILD)/bin/drobbletop_soak $$edition --keys $(SOAK_KEYS) || exit 1; done
+	@pids=; for edition in $(SOAK_EDITIONS); do \
+		$(ASAN_BUILD)/bin/drobbletop_soak $$edition --keys $(SOAK_KEYS) & pids="$$pids $$!"; done; \
+		status=0; for pid in $$pids; do wait $$pid || status=1; done; exit $$status
 
 # Each fuzzer for FUZZ_SECONDS, all at once, each keeping its corpus under $(FUZZ_BUILD).
 FUZZ_SECONDS := 600

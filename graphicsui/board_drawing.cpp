@@ -1,8 +1,8 @@
-// The board half of the graphics view: opening and closing the graphics screen, the frame
-// of bars, base and panel, and the coins.
+// The frame of bars, base and panel, and the coins with their monograms.
+#include "graphicsui/board_drawing.h"
+
 #include <array>
 
-#include "graphicsui/graphics_board_view.h"
 #include "platform/graphics_device.h"
 
 namespace {
@@ -56,12 +56,6 @@ constexpr std::array<Stroke, 8> MONOGRAM = {{
     {10, -20, 10, 20},     //    stem
 }};
 
-constexpr bool bottomRowEmpty(const Board& board) {
-    for (int column = 1; column <= BOARD_COLUMNS; ++column)
-        if (board[cellIndex(column, 1)] != 0) return false;
-    return true;
-}
-
 void drawOutline(const ScreenRect& r) { drawRectangle(r.x1, r.y1, r.x2, r.y2); }
 
 }  // namespace
@@ -81,23 +75,3 @@ void drawCoin(Point centre) {
     for (const Stroke& s : MONOGRAM) drawLine(centre.x + s.x1, centre.y + s.y1, centre.x + s.x2, centre.y + s.y2);
     setLineStyle(SOLID_LINE, THIN_PATTERN, THIN_WIDTH);
 }
-
-// The device's own files would be found in the place given; a blank names none.
-void GraphicsBoardView::openBoard() { openGraphics(" "); }
-
-// The frame only while the bottom row is empty; then every coin over its own image, in
-// cell order; and the black fill with which the panel's fields are erased.
-void GraphicsBoardView::drawBoard(const GameState& state) {
-    if (bottomRowEmpty(state.board)) drawFrame();
-    for (int column = 1; column <= BOARD_COLUMNS; ++column) {
-        for (int row = 1; row <= BOARD_ROWS; ++row) {
-            const Cell cell = state.board[cellIndex(column, row)];
-            if (cell == 0) continue;
-            setDrawColour(state.playerColour[cell == 1 ? 0 : 1]);
-            drawCoin(cellCentre(column, row));
-        }
-    }
-    setFillStyle(SOLID_FILL, BLACK);
-}
-
-void GraphicsBoardView::closeBoard() { closeGraphics(); }

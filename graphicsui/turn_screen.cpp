@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "frontend/game_texts.h"
+#include "graphicsui/board_drawing.h"
 #include "graphicsui/graphics_board_view.h"
 #include "platform/codepage.h"
 #include "platform/graphics_device.h"

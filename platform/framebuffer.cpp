@@ -94,87 +94,18 @@ namespace {
 // surrounding square that lies on the screen is looked at.
 void ring(Framebuffer& fb, Wide cx, Wide cy, Wide radius, Colour colour) {
     const Wide reach = radius + 1;
-    const Huge inner = std::max<Wide>(2 * radius - 3, 0), outer = 2 * radius + 3;
+    const Wide inner = std::max<Wide>(2 * radius - 3, 0), outer = 2 * radius + 3;
     const Wide left = std::max<Wide>(cx - reach, 0), right = std::min<Wide>(cx + reach, GRAPHICS_WIDTH - 1);
     const Wide top = std::max<Wide>(cy - reach, 0), bottom = std::min<Wide>(cy + reach, GRAPHICS_HEIGHT - 1);
     for (Wide y = top; y <= bottom; ++y) {
         for (Wide x = left; x <= right; ++x) {
-            const Huge dx = x - cx, dy = y - cy, d2 = 4 * (dx * dx + dy * dy);
+            const Wide dx = x - cx, dy = y - cy, d2 = 4 * (dx * dx + dy * dy);
             if (d2 >= inner * inner && d2 < outer * outer) plot(fb, x, y, colour);
         }
     }
 }
 
-// One step of the midpoint walk over the octant x = 0 ... y: the point (x, y) and the
-// decision there, which is (x + 1)^2 + y^2 - y - radius^2.
-struct OctantStep {
-    Wide x, y, decision;
-};
-
-void advance(OctantStep& s) {
-    if (s.decision < 0) {
-        s.decision += 2 * s.x + 3;
-    } else {
-        s.decision += 2 * (s.x - s.y) + 5;
-        --s.y;
-    }
-    ++s.x;
-}
-
-// The walk's step at x, found without walking: y is the largest with x^2 + y^2 - y <
-// radius^2. This holds for every step at which the walk is still clear of the octant's end
-// (y > x + 1); `clear` says whether it is. For x from 0 to radius.
-OctantStep stepAt(Wide radius, Wide x, bool& clear) {
-    const Huge limit = Huge{radius} * radius - Huge{x} * x;  // y^2 - y < limit, and limit >= 0
-    Wide y = static_cast<Wide>(std::sqrt(static_cast<long double>(limit))) + 1;
-    while (y > 0 && Huge{y} * (y - 1) >= limit) --y;
-    while (Huge{y + 1} * y < limit) ++y;
-    clear = y > x + 1;
-    return {x, y, static_cast<Wide>(Huge{x + 1} * (x + 1) + Huge{y} * y - y - Huge{radius} * radius)};
-}
-
-// The walk's step at `target`, or where it is still clear of the octant's end, whichever
-// comes first; never behind `from`.
-OctantStep jumpTo(Wide radius, const OctantStep& from, Wide target) {
-    bool clear = false;
-    OctantStep step = stepAt(radius, target, clear);
-    if (clear) return step;
-    Wide low = from.x, high = target;  // stepAt(low) is clear (or low is where we are)
-    while (high - low > 1) {
-        const Wide middle = low + (high - low) / 2;
-        stepAt(radius, middle, clear);
-        if (clear)
-            low = middle;
-        else
-            high = middle;
-    }
-    return low == from.x ? from : stepAt(radius, low, clear);
-}
-
-// The eight mirrored points of step x are (cx +- x, cy +- y) and (cx +- y, cy +- x): one of
-// them can be on the screen only where cx +- x lies across the screen or cy +- x lies down
-// it. These four windows of x hold every step that can draw; the walk skips the rest.
-struct Window {
-    Wide first, last;
-};
-std::array<Window, 4> drawingWindows(Wide cx, Wide cy) {
-    return {{{-cx, GRAPHICS_WIDTH - 1 - cx},
-             {cx - (GRAPHICS_WIDTH - 1), cx},
-             {-cy, GRAPHICS_HEIGHT - 1 - cy},
-             {cy - (GRAPHICS_HEIGHT - 1), cy}}};
-}
-
-// The first x at or after `x` inside a window, or -1 when there is none.
-Wide nextDrawingX(const std::array<Window, 4>& windows, Wide x) {
-    Wide next = -1;
-    for (const Window& w : windows) {
-        if (w.last < x) continue;
-        const Wide start = std::max(w.first, x);
-        if (next < 0 || start < next) next = start;
-    }
-    return next;
-}
-
+// The eight mirrored points of the octant's point (x, y).
 void plotOctants(Framebuffer& fb, Wide cx, Wide cy, Wide x, Wide y, Colour colour) {
     for (Wide sx : {-x, x}) {
         for (Wide sy : {-y, y}) {
@@ -186,10 +117,11 @@ void plotOctants(Framebuffer& fb, Wide cx, Wide cy, Wide x, Wide y, Colour colou
 
 }  // namespace
 
-// Midpoint algorithm over one octant (x from 0 to y), mirrored to the other seven. A
-// circle whose square lies off the screen is skipped, and so is every stretch of the walk
-// whose points all lie off it: a circle of any radius costs at most a few thousand steps.
-void fbCircle(Framebuffer& fb, int cx, int cy, int radius, Colour colour, int width) {
+// Midpoint algorithm over one octant (x from 0 to y), mirrored to the other seven. Its
+// decision at (x, y) is (x + 1)^2 + y^2 - y - radius^2. A 16-bit radius makes the octant at
+// most 23170 steps, few enough to walk whole; a circle whose square lies off the screen is
+// skipped.
+void fbCircle(Framebuffer& fb, std::int16_t cx, std::int16_t cy, std::int16_t radius, Colour colour, int width) {
     if (radius < 0) return;
     const Wide reach = Wide{radius} + 1;
     if (cx + reach < 0 || cx - reach >= GRAPHICS_WIDTH || cy + reach < 0 || cy - reach >= GRAPHICS_HEIGHT)
@@ -198,21 +130,16 @@ void fbCircle(Framebuffer& fb, int cx, int cy, int radius, Colour colour, int wi
         ring(fb, cx, cy, radius, colour);
         return;
     }
-    const std::array<Window, 4> windows = drawingWindows(cx, cy);
-    OctantStep step{0, radius, 1 - Wide{radius}};
-    while (step.x <= step.y) {
-        const Wide next = nextDrawingX(windows, step.x);
-        if (next < 0) return;
-        if (next > step.x) {
-            step = jumpTo(radius, step, std::min<Wide>(next, radius));
-            if (step.x < next) {  // close to the octant's end: walk the last steps
-                while (step.x < next && step.x <= step.y) advance(step);
-                continue;
-            }
+    Wide x = 0, y = radius, decision = 1 - Wide{radius};
+    while (x <= y) {
+        plotOctants(fb, cx, cy, x, y, colour);
+        if (decision < 0) {
+            decision += 2 * x + 3;
+        } else {
+            decision += 2 * (x - y) + 5;
+            --y;
         }
-        if (step.x > step.y) return;
-        plotOctants(fb, cx, cy, step.x, step.y, colour);
-        advance(step);
+        ++x;
     }
 }
 

@@ -28,10 +28,13 @@ void fbClear(Framebuffer& fb, Colour colour);
 // one with the larger minor coordinate is set (larger y, or larger x), whichever end the
 // line is drawn from, so a line and its reverse set the same pixels.
 void fbLine(Framebuffer& fb, int x1, int y1, int x2, int y2, Colour colour, int width);
-// The outline of exactly that radius: it spans cx - radius ... cx + radius. Width 3 draws
-// the band of pixels whose distance from the centre rounds to radius - 1 ... radius + 1;
-// a negative radius draws nothing.
-void fbCircle(Framebuffer& fb, int cx, int cy, int radius, Colour colour, int width);
+// The outline of exactly that radius: it spans cx - radius ... cx + radius. At each step
+// away from the centre along the nearer axis, b = 0, 1, ... while b <= a, it sets the pixel
+// a along the farther axis, a the largest with b^2 + a^2 - a < radius^2, in all eight
+// octants; radius 0 is the centre alone. Width 3 draws the band of pixels whose distance from the centre rounds to
+// radius - 1 ... radius + 1; a negative radius draws nothing. Centre and radius are 16-bit
+// numbers, as the PC's graphics device took them.
+void fbCircle(Framebuffer& fb, std::int16_t cx, std::int16_t cy, std::int16_t radius, Colour colour, int width);
 // The four lines (x1, y1)-(x2, y1)-(x2, y2)-(x1, y2)-(x1, y1).
 void fbRectangle(Framebuffer& fb, int x1, int y1, int x2, int y2, Colour colour, int width);
 // Every pixel of the rectangle, edges included.

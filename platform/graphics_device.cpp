@@ -56,7 +56,7 @@ void drawLine(int x1, int y1, int x2, int y2) {
     fbLine(theFramebuffer, x1, y1, x2, y2, device.drawColour, device.lineWidth);
 }
 
-void drawCircle(int x, int y, int radius) {
+void drawCircle(std::int16_t x, std::int16_t y, std::int16_t radius) {
     requireOpen();
     fbCircle(theFramebuffer, x, y, radius, device.drawColour, device.lineWidth);
 }

@@ -3,6 +3,7 @@
 // open writes a line on the text screen and ends the program with exit code 1.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "platform/colour.h"
@@ -26,7 +27,8 @@ void setDrawColour(Colour colour);
 // Only the solid style is drawn; width 3 draws three pixels wide, any other width one.
 void setLineStyle(int style, unsigned pattern, int width);
 void drawLine(int x1, int y1, int x2, int y2);
-void drawCircle(int x, int y, int radius);
+// Centre and radius are 16-bit numbers, as the PC's device took them.
+void drawCircle(std::int16_t x, std::int16_t y, std::int16_t radius);
 void drawRectangle(int x1, int y1, int x2, int y2);
 // Every pattern fills solid; only the low four bits of the colour count.
 void setFillStyle(int pattern, Colour colour);

@@ -13,30 +13,20 @@
 #include "platform/keys.h"
 #include "platform/scripted/scripted_host.h"
 #include "platform/text_console.h"
+#include "tests/support/recording_host.h"
 #include "tests/support/screen_text.h"
 
 namespace {
 
-struct Selection {
-    ScriptedHost host;
+struct Selection : RecordingHost {
     GameState state;
-    // screens[k] is the screen while the selection waits for key k.
-    std::vector<TextScreen> screens;
 
-    Selection() {
-        host.onWait([](void* into, std::size_t) {
-            static_cast<Selection*>(into)->screens.push_back(textScreen());
-        }, this);
-    }
     // Runs the selection; false when it was still asking when the keys ran out.
     bool run(Language language) {
-        try {
-            chooseColours(state, language);
-            return true;
-        } catch (const ScriptExhausted&) {
-            return false;
-        }
+        return runScript([&] { chooseColours(state, language); }) == PROGRAM_RETURNED;
     }
+    // The screen while the selection waits for key `k`.
+    const TextScreen& screenAt(std::size_t k) const { return textAt(k); }
 };
 
 // The colour of each cell of a row, as hex digits of the foreground; '.' for a blank cell
@@ -96,8 +86,8 @@ TEST(ColourSelection, TheTableStandsInItsColoursWithTheColumnsInLine) {
         SCOPED_TRACE(c.language == Language::English ? "English" : "German");
         Selection selection;
         EXPECT_FALSE(selection.run(c.language));
-        ASSERT_EQ(selection.screens.size(), 1u);
-        const TextScreen& screen = selection.screens[0];
+        ASSERT_EQ(selection.waits().size(), 1u);
+        const TextScreen& screen = selection.screenAt(0);
         EXPECT_EQ(screenText(screen), c.screen);
         for (int row = 3; row <= 7; ++row)
             EXPECT_EQ(coloursOfRow(screen, row, 32), c.colours[row - 3]) << "row " << row;
@@ -122,8 +112,8 @@ TEST(ColourSelection, TheDigitsOneToNineChooseAndEveryOtherKeyIsNoColour) {
             EXPECT_EQ(selection.state.playerColour[0], key - '0');
             EXPECT_EQ(selection.host.keysLeft(), 0u);
         } else {
-            ASSERT_GE(selection.screens.size(), 2u);
-            EXPECT_EQ(rowText(selection.screens[1], 9), "Color doesn`t exist!");
+            ASSERT_GE(selection.waits().size(), 2u);
+            EXPECT_EQ(rowText(selection.screenAt(1), 9), "Color doesn`t exist!");
         }
     }
 }
@@ -141,9 +131,9 @@ TEST(ColourSelection, AWrongKeyForPlayerOneClearsAndAsksAgain) {
         const std::string message =
             language == Language::English ? "Color doesn`t exist!" : "Farbe existiert nicht!";
         // The Home key's second code is taken at once, without a wait of its own.
-        ASSERT_EQ(selection.screens.size(), 5u);
-        for (std::size_t wait : {0, 1, 3}) EXPECT_EQ(screenText(selection.screens[wait]), screen) << wait;
-        EXPECT_EQ(screenText(selection.screens[2]), std::string(screen) + "\n" + message);
+        ASSERT_EQ(selection.waits().size(), 5u);
+        for (std::size_t wait : {0, 1, 3}) EXPECT_EQ(screenText(selection.screenAt(wait)), screen) << wait;
+        EXPECT_EQ(screenText(selection.screenAt(2)), std::string(screen) + "\n" + message);
         EXPECT_EQ(selection.host.keysLeft(), 0u);
         EXPECT_EQ(selection.state.playerColour, (std::array<std::uint8_t, 2>{3, 7}));
     }
@@ -158,7 +148,7 @@ TEST(ColourSelection, PlayerTwoIsAskedAgainWithoutAskingPlayerOne) {
 
     EXPECT_EQ(selection.state.playerColour, (std::array<std::uint8_t, 2>{5, 9}));
     EXPECT_EQ(selection.host.keysLeft(), 0u);
-    EXPECT_EQ(screenText(selection.screens.back()),
+    EXPECT_EQ(screenText(selection.waits().back().text),
               std::string(ENGLISH_SCREEN) +
                   "\nYour color player 2 ?"
                   "\nThis color is already in use of player 1!"
@@ -179,7 +169,7 @@ TEST(ColourSelection, TheGermanMessagesAndTheScreenScrollingAtTheBottom) {
 
     // 8 lines of heading, table and prompt, then 20 pairs of prompt and message and the
     // last prompt: 49 lines, of which the screen shows lines 26 to 49 above the cursor.
-    const TextScreen& last = selection.screens.back();
+    const TextScreen& last = selection.waits().back().text;
     for (int row : {1, 23})
         EXPECT_EQ(rowText(last, row), "Diese Farbe ist schon im Besitz von Spieler 1!") << row;
     EXPECT_EQ(rowText(last, 24), "Deine Farbe Spieler 2 ?");
@@ -211,8 +201,8 @@ TEST(ColourSelection, TheHeadingIsInTheColourInForceAndLightGrayIsLeft) {
     EXPECT_TRUE(selection.run(Language::English));
     const TextScreen second = textScreen();
 
-    EXPECT_EQ(coloursOfRow(selection.screens[0], 1, 5), "EEEEE");
-    EXPECT_EQ(coloursOfRow(selection.screens[2], 1, 5), "77777");
+    EXPECT_EQ(coloursOfRow(selection.screenAt(0), 1, 5), "EEEEE");
+    EXPECT_EQ(coloursOfRow(selection.screenAt(2), 1, 5), "77777");
     for (const TextScreen* screen : {&first, &second}) {
         EXPECT_EQ(foregroundOf(screen->attribute), LIGHT_GRAY);
         for (int row = 1; row <= 10; ++row)

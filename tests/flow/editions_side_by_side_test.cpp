@@ -90,11 +90,11 @@ struct GameMoment {
     friend bool operator==(const GameMoment&, const GameMoment&) = default;
 };
 
-struct EditionRun {
-    ScriptedHost host;
+// One program of an edition played to its end on the recording host, with the game's
+// changes seen at its waits.
+struct EditionRun : RecordingHost {
     GameState state;
     std::vector<GameMoment> moments;
-    std::vector<TextScreen> screens;  // at each wait, by key number
     TextScreen last;
     int exitCode = SCRIPT_ENDED;
 
@@ -103,25 +103,17 @@ struct EditionRun {
             if (k == COLOURS_AFTER && isGraphics(edition)) host.type(COLOUR_KEYS);
             host.pressRaw(script.keys[k]);
         }
-        host.onWait(&EditionRun::record, this);
-        try {
-            exitCode = exitCodeOf([&] { runProgram(state, edition); });
-        } catch (const ScriptExhausted&) {
-        }
+        alsoAtEveryWait = [this](const WaitRecord&) {
+            const GameMoment now{state.board, state.moveNumber, state.winner};
+            if (moments.empty() || !(moments.back() == now)) moments.push_back(now);
+        };
+        exitCode = runScript([&] { runProgram(state, edition); });
         last = textScreen();
     }
 
     // The screen at key `k` of the script without the colour keys.
     const TextScreen& screenAt(std::size_t k, const Edition& edition) const {
-        return screens.at(k >= COLOURS_AFTER && isGraphics(edition) ? k + COLOUR_KEYS.size() : k);
-    }
-
-private:
-    static void record(void* context, std::size_t) {
-        EditionRun& run = *static_cast<EditionRun*>(context);
-        const GameMoment now{run.state.board, run.state.moveNumber, run.state.winner};
-        if (run.moments.empty() || !(run.moments.back() == now)) run.moments.push_back(now);
-        run.screens.push_back(textScreen());
+        return textAt(k >= COLOURS_AFTER && isGraphics(edition) ? k + COLOUR_KEYS.size() : k);
     }
 };
 

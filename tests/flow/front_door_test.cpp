@@ -1,4 +1,4 @@
-// The language prompt, the main menu and the farewell, run on the scripted host.
+// The language prompt, the main menu and the farewell, run on the recording host.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,8 +10,8 @@
 #include "platform/graphics_device.h"
 #include "platform/host.h"
 #include "platform/keys.h"
-#include "platform/scripted/scripted_host.h"
 #include "platform/text_console.h"
+#include "tests/support/recording_host.h"
 #include "tests/support/screen_text.h"
 
 namespace {
@@ -24,24 +24,12 @@ const Edition* const EDITIONS[] = {&TEXT_EDITION, &GRAPHICS_EDITION};
 const char* languageKey(Language language) { return language == Language::English ? "e" : "d"; }
 const Language LANGUAGES[] = {Language::German, Language::English};
 
-// One run of the program: the keys it is given, and the screen at every key wait.
-struct Session {
-    ScriptedHost host;
+// One run of the program on the recording host.
+struct Session : RecordingHost {
     GameState state{};
-    std::vector<TextScreen> shown;
-    std::vector<bool> graphicsOpenAtWait;
 
-    Session() { host.onWait(&Session::record, this); }
-    Session(const Session&) = delete;
-    Session& operator=(const Session&) = delete;
-
-    static void record(void* self, std::size_t) {
-        auto& session = *static_cast<Session*>(self);
-        session.shown.push_back(textScreen());
-        session.graphicsOpenAtWait.push_back(graphicsIsOpen());
-    }
     int run(const Edition& edition) {
-        return exitCodeOf([&] { runProgram(state, edition); });
+        return runScript([&] { runProgram(state, edition); });
     }
 };
 
@@ -142,10 +130,10 @@ TEST(LanguagePrompt, OnlyTheLetterEChoosesEnglish) {
         Session session;
         session.host.pressRaw(c.key);
         EXPECT_EQ(chooseLanguage(), c.expected);
-        ASSERT_EQ(session.shown.size(), 1u);
-        EXPECT_EQ(screenText(session.shown[0]), "_D_eutsch / _e_nglish");
-        EXPECT_EQ(session.shown[0].cursorColumn, 1);
-        EXPECT_EQ(session.shown[0].cursorRow, 2);
+        ASSERT_EQ(session.waits().size(), 1u);
+        EXPECT_EQ(screenText(session.textAt(0)), "_D_eutsch / _e_nglish");
+        EXPECT_EQ(session.textAt(0).cursorColumn, 1);
+        EXPECT_EQ(session.textAt(0).cursorRow, 2);
     }
 }
 
@@ -157,8 +145,8 @@ TEST(MainMenu, ShowsTheSevenLinesOfItsLanguageAndEdition) {
             Session session;
             session.host.type(languageKey(language)).type("ex");
             EXPECT_EQ(session.run(*edition), 0);
-            ASSERT_EQ(session.shown.size(), 3u);
-            const TextScreen& menu = session.shown[1];
+            ASSERT_EQ(session.waits().size(), 3u);
+            const TextScreen& menu = session.textAt(1);
             EXPECT_EQ(screenText(menu), menuScreen(language, edition->kind));
             EXPECT_EQ(menu.cursorColumn, 1);
             EXPECT_EQ(menu.cursorRow, 8);
@@ -191,8 +179,8 @@ TEST(MainMenu, KeysActTheSameInBothLanguagesAndEditions) {
                     session.host.type(languageKey(language)).type({key, 1}).type(c.toTheEnd);
                     EXPECT_EQ(session.run(*edition), 0);
                     EXPECT_EQ(session.host.keysLeft(), 0u);
-                    ASSERT_GE(session.shown.size(), 3u);
-                    EXPECT_EQ(fingerprintOf(session.shown[2]), c.next(language));
+                    ASSERT_GE(session.waits().size(), 3u);
+                    EXPECT_EQ(fingerprintOf(session.textAt(2)), c.next(language));
                     EXPECT_EQ(screenText(textScreen()), farewellText(language));
                 }
             }
@@ -211,12 +199,12 @@ TEST(MainMenu, AnyOtherCharacterIsAnsweredWithTheWrongInputMessage) {
             session.host.type(languageKey(language)).type(wrong).type("xex");
             EXPECT_EQ(session.run(TEXT_EDITION), 0);
             EXPECT_EQ(session.host.keysLeft(), 0u);
-            ASSERT_EQ(session.shown.size(), 5u);
-            const TextScreen& message = session.shown[2];
+            ASSERT_EQ(session.waits().size(), 5u);
+            const TextScreen& message = session.textAt(2);
             EXPECT_EQ(screenText(message), wrongInputScreen(language, EditionKind::Text));
             EXPECT_EQ(message.cursorColumn, 1);
             EXPECT_EQ(message.cursorRow, 9);
-            EXPECT_EQ(screenText(session.shown[3]), menuScreen(language, EditionKind::Text));
+            EXPECT_EQ(screenText(session.textAt(3)), menuScreen(language, EditionKind::Text));
         }
     }
 }
@@ -229,8 +217,8 @@ TEST(MainMenu, TheKeyThatDismissesTheMessageIsNoChoice) {
         session.host.type("e").type("x").type(dismiss).type("ex");
         EXPECT_EQ(session.run(TEXT_EDITION), 0);
         EXPECT_EQ(session.host.keysLeft(), 0u);
-        ASSERT_EQ(session.shown.size(), 5u);
-        EXPECT_EQ(screenText(session.shown[3]), menuScreen(Language::English, EditionKind::Text));
+        ASSERT_EQ(session.waits().size(), 5u);
+        EXPECT_EQ(screenText(session.textAt(3)), menuScreen(Language::English, EditionKind::Text));
         EXPECT_EQ(screenText(textScreen()), farewellText(Language::English));
     }
 }
@@ -248,8 +236,8 @@ TEST(MainMenu, AKeyWithoutACharacterIsWrongAndItsSecondCodeDismissesTheMessage) 
             session.host.type(languageKey(language)).press(key).type("ex");
             EXPECT_EQ(session.run(TEXT_EDITION), 0);
             EXPECT_EQ(session.host.keysLeft(), 0u);
-            ASSERT_EQ(session.shown.size(), 4u);
-            EXPECT_EQ(screenText(session.shown[2]), menuScreen(language, EditionKind::Text));
+            ASSERT_EQ(session.waits().size(), 4u);
+            EXPECT_EQ(screenText(session.textAt(2)), menuScreen(language, EditionKind::Text));
             EXPECT_EQ(screenText(textScreen()), farewellText(language));
         }
     }
@@ -278,8 +266,8 @@ TEST(LanguagePrompt, TheSecondCodeOfAKeyWithoutACharacterIsTheFirstMenuKey) {
         session.host.press(c.key).type(c.toTheEnd);
         EXPECT_EQ(session.run(TEXT_EDITION), 0);
         EXPECT_EQ(session.host.keysLeft(), 0u);
-        ASSERT_GE(session.shown.size(), 2u);
-        EXPECT_EQ(fingerprintOf(session.shown[1]), c.firstAfterThePrompt);
+        ASSERT_GE(session.waits().size(), 2u);
+        EXPECT_EQ(fingerprintOf(session.textAt(1)), c.firstAfterThePrompt);
         EXPECT_EQ(screenText(textScreen()), farewellText(Language::German));
     }
 }
@@ -293,11 +281,11 @@ TEST(Farewell, ClearsTheScreenShowsItsTextWaitsForAKeyAndEndsWithZero) {
             moveCursor(20, 12);
             writeText("left over from before");
             session.host.pressRaw({scanCode(SpecialKey::F10), true});
-            EXPECT_EQ(exitCodeOf([&] { farewell(language, *edition); }), 0);
-            ASSERT_EQ(session.shown.size(), 1u);
-            EXPECT_EQ(screenText(session.shown[0]), farewellText(language));
-            EXPECT_EQ(session.shown[0].cursorColumn, 1);
-            EXPECT_EQ(session.shown[0].cursorRow, 2);
+            EXPECT_EQ(session.runScript([&] { farewell(language, *edition); }), 0);
+            ASSERT_EQ(session.waits().size(), 1u);
+            EXPECT_EQ(screenText(session.textAt(0)), farewellText(language));
+            EXPECT_EQ(session.textAt(0).cursorColumn, 1);
+            EXPECT_EQ(session.textAt(0).cursorRow, 2);
             EXPECT_EQ(screenText(textScreen()), farewellText(language));
         }
     }
@@ -308,10 +296,10 @@ TEST(Farewell, GraphicsEditionClosesTheGraphicsScreenBeforeItsText) {
     openGraphics(" ");
     ASSERT_TRUE(graphicsIsOpen()) << "the graphics device did not open";
     session.host.type("x");
-    EXPECT_EQ(exitCodeOf([&] { farewell(Language::English, GRAPHICS_EDITION); }), 0);
-    ASSERT_EQ(session.graphicsOpenAtWait.size(), 1u);
-    EXPECT_FALSE(session.graphicsOpenAtWait[0]);
-    EXPECT_EQ(screenText(session.shown[0]), farewellText(Language::English));
+    EXPECT_EQ(session.runScript([&] { farewell(Language::English, GRAPHICS_EDITION); }), 0);
+    ASSERT_EQ(session.waits().size(), 1u);
+    EXPECT_FALSE(session.waits()[0].graphics);
+    EXPECT_EQ(screenText(session.textAt(0)), farewellText(Language::English));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "frontend/edition.h"
 #include "frontend/game_flow.h"
 #include "platform/scripted/scripted_host.h"
+#include "tests/support/recording_host.h"
 #include "platform/text_console.h"
 #include "rules/moves.h"
 #include "tests/flow/game_test_support.h"
@@ -58,43 +59,31 @@ void chooseColoursForTest(GameState& state, Language) {
     endLine();
 }
 
-struct EditionRun {
-    ScriptedHost host;
+// One game of an edition with the recording view, on the recording host.
+struct EditionRun : RecordingHost {
     RecordingView view;
     Edition edition;
     GameState state;
     std::vector<std::string> log;
-    std::vector<TextScreen> screens;
 
     explicit EditionRun(EditionKind kind)
         : edition{kind, &view, kind == EditionKind::Graphics ? &chooseColoursForTest : nullptr} {
         calls = &log;
-        host.onWait(&EditionRun::record, this);
     }
     ~EditionRun() { calls = nullptr; }
 
     EditionRun& type(std::string_view keys) {
-        host.type(keys);
+        RecordingHost::type(keys);
         return *this;
     }
-    std::size_t nextKey() const { return host.keysLeft(); }
 
     int play() {
-        try {
-            return exitCodeOf([&] { playGame(state, Language::English, edition); });
-        } catch (const ScriptExhausted&) {
-            return SCRIPT_ENDED;
-        }
+        return runScript([&] { playGame(state, Language::English, edition); });
     }
 
     // The calls after the set-up and the move loop: the last `count` of them.
     std::vector<std::string> lastCalls(std::size_t count) const {
         return {log.end() - static_cast<std::ptrdiff_t>(std::min(count, log.size())), log.end()};
-    }
-
-private:
-    static void record(void* run, std::size_t) {
-        static_cast<EditionRun*>(run)->screens.push_back(textScreen());
     }
 };
 
@@ -121,7 +110,7 @@ TEST(GameEditions, TheGraphicsEditionChoosesColoursAfterTheResetAndClearsBeforeT
                                           : std::vector<std::string>{"open"};
         EXPECT_EQ(std::vector<std::string>(run.log.begin(), run.log.begin() + setUp.size()), setUp)
             << nameOf(kind);
-        EXPECT_EQ(screenText(run.screens.at(0)), "Your name player 1:") << nameOf(kind);
+        EXPECT_EQ(screenText(run.textAt(0)), "Your name player 1:") << nameOf(kind);
         EXPECT_EQ(run.state.moveNumber, 1) << nameOf(kind);
         EXPECT_EQ(coinsOn(run.state.board), 0) << nameOf(kind);
     }
@@ -205,11 +194,11 @@ TEST(GameEditions, TheGraphicsEditionReadsTheReplayAnswerAsALine) {
 
     EXPECT_EQ(run.play(), GAME_RETURNED);
 
-    EXPECT_EQ(screenText(run.screens.at(promptAt)), "One`s more? [Y/N]");
-    EXPECT_EQ(screenText(run.screens.at(answerAt)),
+    EXPECT_EQ(screenText(run.textAt(promptAt)), "One`s more? [Y/N]");
+    EXPECT_EQ(screenText(run.textAt(answerAt)),
               "One`s more? [Y/N]\n\njunk\nwrong input [Y/N]\nOne`s more? [Y/N]\nmaybe\n"
               "wrong input [Y/N]\nOne`s more? [Y/N]");
-    EXPECT_EQ(cursorOf(run.screens.at(answerAt)), (CursorPosition{1, 9}));
+    EXPECT_EQ(cursorOf(run.textAt(answerAt)), (CursorPosition{1, 9}));
     EXPECT_EQ(run.lastCalls(5), (std::vector<std::string>{boardWith(7), "close", "close", "close",
                                                           "close"}));
     EXPECT_EQ(run.host.keysLeft(), 0u);

@@ -231,7 +231,7 @@ TEST(GameResults, AnotherGameStartsFromTheMenuWithNewNamesAndAnEmptyBoard) {
     const std::size_t farewellAt = run.nextKey();
     run.type("k");
 
-    EXPECT_EQ(run.runUntilScriptEnds([&] { runProgram(run.state, run.edition); }), 0);
+    EXPECT_EQ(run.runScript([&] { runProgram(run.state, run.edition); }), 0);
 
     EXPECT_EQ(rowText(run.screenAt(menuAt), 4), "_s_tart game");
     EXPECT_EQ(screenText(run.screenAt(namesAt)), "Your name player 1:");

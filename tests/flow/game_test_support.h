@@ -1,4 +1,4 @@
-// Playing games of the text edition on the scripted host and reading the screens back.
+// Playing games of the text edition on the recording host and reading the screens back.
 #pragma once
 
 #include <cstddef>
@@ -9,31 +9,22 @@
 
 #include "frontend/edition.h"
 #include "frontend/game_flow.h"
-#include "platform/scripted/scripted_host.h"
 #include "platform/text_console.h"
+#include "tests/support/recording_host.h"
 #include "tests/support/screen_text.h"
 #include "textui/text_board_view.h"
 
-// What a run of the program ended with, besides an exit code.
-inline constexpr int GAME_RETURNED = -1;  // playGame returned: the players asked for another game
-inline constexpr int SCRIPT_ENDED = -2;   // the game was still waiting when the keys ran out
+// A run of playGame that returned: the players asked for another game.
+inline constexpr int GAME_RETURNED = PROGRAM_RETURNED;
 
-// One game: the script, the view, the state, and a copy of the screen at every key wait.
-struct GameRun {
-    ScriptedHost host;
+// One game of the text edition on the recording host.
+struct GameRun : RecordingHost {
     TextBoardView view;
     Edition edition{EditionKind::Text, &view, nullptr};
     GameState state;
-    // screens[k] is the screen while the program waits for key k of the script.
-    std::vector<TextScreen> screens;
-
-    GameRun() { host.onWait(&GameRun::record, this); }
-
-    // Where the next key added to the script stands, counted from 0.
-    std::size_t nextKey() const { return host.keysLeft(); }
 
     GameRun& type(std::string_view keys) {
-        host.type(keys);
+        RecordingHost::type(keys);
         return *this;
     }
     GameRun& names(std::string_view first, std::string_view second) {
@@ -42,24 +33,11 @@ struct GameRun {
 
     // Plays one game from its start to its end or to the end of the script.
     int play(Language language) {
-        return runUntilScriptEnds([&] { playGame(state, language, edition); });
+        return runScript([&] { playGame(state, language, edition); });
     }
 
-    template <class Program>
-    int runUntilScriptEnds(Program&& program) {
-        try {
-            return exitCodeOf(program);
-        } catch (const ScriptExhausted&) {
-            return SCRIPT_ENDED;
-        }
-    }
-
-    const TextScreen& screenAt(std::size_t key) const { return screens.at(key); }
-
-private:
-    static void record(void* run, std::size_t) {
-        static_cast<GameRun*>(run)->screens.push_back(textScreen());
-    }
+    // The text screen while the program waited for key `key` of the script.
+    const TextScreen& screenAt(std::size_t key) const { return textAt(key); }
 };
 
 // Rows first to last of a screen, each without its trailing blanks, joined with '\n'.

@@ -11,6 +11,7 @@
 #include "platform/keys.h"
 #include "platform/scripted/scripted_host.h"
 #include "platform/text_console.h"
+#include "tests/support/recording_host.h"
 #include "tests/support/screen_text.h"
 
 namespace {
@@ -209,17 +210,14 @@ TEST(Pages, AnyKeyEndsOnlyThePage) {
     for (const char* page : {"i", "c"}) {
         for (const char* ending : {"c", "C", "i", "a", "e", "E", "s", "x", "q", "\r", "\x1b"}) {
             SCOPED_TRACE(testing::Message() << "page " << page << ", ending key " << int{*ending});
-            ScriptedHost host;
-            std::vector<TextScreen> shown;
-            host.onWait([](void* into, std::size_t) {
-                static_cast<std::vector<TextScreen>*>(into)->push_back(textScreen());
-            }, &shown);
+            RecordingHost recorder;
+            ScriptedHost& host = recorder.host;
             host.type("e").type(page).type(ending).type("ex");
             GameState state{};
-            EXPECT_EQ(exitCodeOf([&] { runProgram(state, TEXT_EDITION); }), 0);
+            EXPECT_EQ(recorder.runScript([&] { runProgram(state, TEXT_EDITION); }), 0);
             EXPECT_EQ(host.keysLeft(), 0u);
-            ASSERT_EQ(shown.size(), 5u);
-            EXPECT_EQ(screenText(shown[3]), joined(englishMenu));
+            ASSERT_EQ(recorder.waits().size(), 5u);
+            EXPECT_EQ(screenText(recorder.textAt(3)), joined(englishMenu));
         }
     }
 }
@@ -245,18 +243,15 @@ TEST(Pages, TheSecondCodeOfTheKeyThatEndsAPageIsTheNextMenuKey) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "page " << c.page << ", scan code "
                                         << int{scanCode(c.ending)});
-        ScriptedHost host;
-        std::vector<TextScreen> shown;
-        host.onWait([](void* into, std::size_t) {
-            static_cast<std::vector<TextScreen>*>(into)->push_back(textScreen());
-        }, &shown);
+        RecordingHost recorder;
+        ScriptedHost& host = recorder.host;
         host.type("e").type(c.page).press(c.ending).type(c.toTheEnd);
         GameState state{};
-        EXPECT_EQ(exitCodeOf([&] { runProgram(state, TEXT_EDITION); }), 0);
+        EXPECT_EQ(recorder.runScript([&] { runProgram(state, TEXT_EDITION); }), 0);
         EXPECT_EQ(host.keysLeft(), 0u);
-        ASSERT_GE(shown.size(), 4u);
-        EXPECT_EQ(rowText(shown[3], 1), c.rowOneAfterThePage);
-        EXPECT_EQ(rowText(shown[3], 8), c.rowEightAfterThePage);
+        ASSERT_GE(recorder.waits().size(), 4u);
+        EXPECT_EQ(rowText(recorder.textAt(3), 1), c.rowOneAfterThePage);
+        EXPECT_EQ(rowText(recorder.textAt(3), 8), c.rowEightAfterThePage);
     }
 }
 

@@ -1,8 +1,8 @@
 // Fuzzes whole programs of one edition on the scripted host: the input is the key script,
 // each byte a key, except that 0 and the byte after it are a key without a character (that
-// byte picks a scan code of the PC's table). At every wait the game is checked as in the
-// soak (tests/soak/game_checks.h); a program that ends must end through the farewell with
-// exit code 0. The edition comes from the build: FUZZ_EDITION.
+// byte picks a scan code of the PC's table). At every wait the game and what the screens
+// show of it are checked as in the soak (tests/soak/game_checks.h, screen_checks.h); a
+// program that ends must end through the farewell with exit code 0. The edition comes from the build: FUZZ_EDITION.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -14,11 +14,13 @@
 #include "tests/soak/game_checks.h"
 #include "tests/soak/played_editions.h"
 #include "tests/soak/scan_codes.h"
+#include "tests/soak/screen_checks.h"
 
 namespace {
 
 struct Watch {
     const GameState* state;
+    EditionKind edition;
     const std::vector<KeyPress>* keys;
     GameWatch game;
 };
@@ -28,6 +30,8 @@ void onWait(void* context, std::size_t keysRead) {
     const std::uint8_t lastKey = keysRead == 0 ? 0 : (*watch.keys)[keysRead - 1].code;
     const char* broken = checkGame(*watch.state, watch.game, lastKey);
     FUZZ_CHECK(broken == nullptr, broken);
+    const char* wrongScreen = checkScreens(*watch.state, watch.edition, shownScreens());
+    FUZZ_CHECK(wrongScreen == nullptr, wrongScreen);
 }
 
 std::vector<KeyPress> keysOf(const std::uint8_t* bytes, std::size_t size) {
@@ -52,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     for (KeyPress key : keys) host.pressRaw(key);
     static GameState state;
     state = GameState{};
-    Watch watch{&state, &keys, {}};
+    Watch watch{&state, played->edition->kind, &keys, {}};
     host.onWait(&onWait, &watch);
     try {
         runProgram(state, *played->edition);

@@ -36,8 +36,8 @@ void oneOperation(FuzzedDataProvider& data) {
             break;
         }
         case 5: {
-            const int x = coordinate(data), y = coordinate(data);
-            drawCircle(x, y, coordinate(data));
+            const auto x = data.ConsumeIntegral<std::int16_t>(), y = data.ConsumeIntegral<std::int16_t>();
+            drawCircle(x, y, data.ConsumeIntegral<std::int16_t>());
             break;
         }
         case 6: {

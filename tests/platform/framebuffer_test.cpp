@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/circle_rule.h"
 #include "tests/support/png.h"
 
 namespace {
@@ -192,6 +193,12 @@ struct Shape {
     std::function<void(Framebuffer&, int, int)> draw;  // around the origin (x, y), within 45 pixels
 };
 
+// The circles' centres and radii are 16-bit numbers; every one the tests give fits.
+std::int16_t short16(long long value) {
+    EXPECT_EQ(static_cast<std::int16_t>(value), value) << "not a 16-bit number";
+    return static_cast<std::int16_t>(value);
+}
+
 const Font& sharedTestFont() {
     static const Font font = testFont();
     return font;
@@ -200,8 +207,8 @@ const Font& sharedTestFont() {
 const Shape SHAPES[] = {
     {"thin line", [](Framebuffer& fb, int x, int y) { fbLine(fb, x - 40, y - 30, x + 40, y + 25, WHITE, 1); }},
     {"thick steep line", [](Framebuffer& fb, int x, int y) { fbLine(fb, x - 10, y - 40, x + 15, y + 40, CYAN, 3); }},
-    {"circle", [](Framebuffer& fb, int x, int y) { fbCircle(fb, x, y, 39, LIGHT_RED, 1); }},
-    {"thick circle", [](Framebuffer& fb, int x, int y) { fbCircle(fb, x, y, 35, YELLOW, 3); }},
+    {"circle", [](Framebuffer& fb, int x, int y) { fbCircle(fb, short16(x), short16(y), 39, LIGHT_RED, 1); }},
+    {"thick circle", [](Framebuffer& fb, int x, int y) { fbCircle(fb, short16(x), short16(y), 35, YELLOW, 3); }},
     {"rectangle", [](Framebuffer& fb, int x, int y) { fbRectangle(fb, x - 40, y - 20, x + 40, y + 20, GREEN, 1); }},
     {"bar", [](Framebuffer& fb, int x, int y) { fbBar(fb, x - 40, y - 20, x + 40, y + 20, BLUE); }},
     {"text", [](Framebuffer& fb, int x, int y) { fbText(fb, sharedTestFont(), x - 40, y - 4, "ABABA\x94" "BABA", WHITE); }},
@@ -243,13 +250,37 @@ TEST(FramebufferClipping, EveryShapeShowsOnlyItsPartOnTheScreen) {
 // ---------------------------------------------------------------------------------------
 // Circles
 
+// The pixels of the screen on the thin circle, by its rule (tests/support/circle_rule.h).
+Points thinCircleByRule(long long cx, long long cy, long long radius) {
+    Points points;
+    for (int y = 0; y < GRAPHICS_HEIGHT; ++y)
+        for (int x = 0; x < GRAPHICS_WIDTH; ++x)
+            if (onThinCircle(x - cx, y - cy, radius)) points.insert({x, y});
+    return points;
+}
+
+// The pixels of the screen whose distance d from the centre rounds to radius - 1, radius or
+// radius + 1: (2 radius - 3)^2 <= 4 d^2 < (2 radius + 3)^2.
+Points thickCircleByRule(long long cx, long long cy, long long radius) {
+    Points points;
+    const long long inner = std::max(2 * radius - 3, 0LL), outer = 2 * radius + 3;
+    for (int y = 0; y < GRAPHICS_HEIGHT; ++y) {
+        for (int x = 0; x < GRAPHICS_WIDTH; ++x) {
+            const long long dx = x - cx, dy = y - cy, d2 = 4 * (dx * dx + dy * dy);
+            if (d2 >= inner * inner && d2 < outer * outer) points.insert({x, y});
+        }
+    }
+    return points;
+}
+
 TEST(FramebufferCircle, CoinCirclesHaveTheirExactRadiusAndNoGaps) {
-    const int cx = 320, cy = 240;
-    for (int radius : {39, 35, 10}) {
+    const std::int16_t cx = 320, cy = 240;
+    for (std::int16_t radius : {std::int16_t{39}, std::int16_t{35}, std::int16_t{10}, std::int16_t{1}}) {
         SCOPED_TRACE(radius);
         Screen fb = blankScreen();
         fbCircle(*fb, cx, cy, radius, WHITE, 1);
         const Points pixels = pixelsOf(*fb);
+        EXPECT_EQ(pixels, thinCircleByRule(cx, cy, radius));
 
         // The four extreme points, and nothing beyond them.
         for (Point p : {Point{cx - radius, cy}, Point{cx + radius, cy}, Point{cx, cy - radius}, Point{cx, cy + radius}})
@@ -305,63 +336,40 @@ TEST(FramebufferCircle, DegenerateRadii) {
     EXPECT_TRUE(pixelsOf(*none).empty());
 }
 
-// The midpoint walk step by step over the whole octant, as the textbook draws it: what a
-// circle must look like however much of its walk the framebuffer skips.
-Points walkedCircle(long long cx, long long cy, long long radius) {
-    Points points;
-    long long x = 0, y = radius, decision = 1 - radius;
-    while (x <= y) {
-        for (long long sx : {-x, x})
-            for (long long sy : {-y, y})
-                for (auto [px, py] : {std::pair{cx + sx, cy + sy}, std::pair{cx + sy, cy + sx}})
-                    if (px >= 0 && px < GRAPHICS_WIDTH && py >= 0 && py < GRAPHICS_HEIGHT)
-                        points.insert({static_cast<int>(px), static_cast<int>(py)});
-        decision += decision < 0 ? 2 * x + 3 : 2 * (x - y--) + 5;
-        ++x;
-    }
-    return points;
-}
-
-// Large circles of which only an arc crosses the screen: at the top, at the sides, near
-// the octants' ends (45 degrees from the centre) and through a corner.
+// Circles of which only an arc crosses the screen, up to the largest 16-bit radius: at the
+// top, at the sides, near the octants' ends (45 degrees from the centre) and through a
+// corner; and circles that pass just beside the screen, which draw nothing.
 TEST(FramebufferCircle, ALargeCircleDrawsTheArcThatCrossesTheScreen) {
     const struct {
         int cx, cy, radius;
+        bool shows;
     } circles[] = {
-        {320, 100240, 100000}, {-99700, 240, 100000}, {100600, 300, 100000},
-        {-70400, -70500, 100000}, {70900, 70850, 100000}, {-7000, 7400, 10000},
-        {700, -700, 1000},       {320, 240, 400},       {-200000, 100000, 223600},
+        {320, 30240, 30000, true},    {-29700, 240, 30000, true},  {30600, 300, 30000, true},
+        {-21000, -21100, 30000, true}, {21500, 21450, 30000, true}, {-7000, 7400, 10000, true},
+        {700, -700, 1000, true},       {320, 240, 400, true},       {-20000, 10000, 22360, true},
+        {320, 32767, 32767, true},     {-32768, 240, 32767, false}, {-32768, -32768, 32767, false},
+        {32767, 32767, 32767, false},  {320, -32768, 32767, false},
     };
     for (const auto& c : circles) {
+        SCOPED_TRACE(testing::Message() << c.cx << ", " << c.cy << " radius " << c.radius);
         Screen fb = blankScreen();
-        fbCircle(*fb, c.cx, c.cy, c.radius, WHITE, 1);
-        const Points expected = walkedCircle(c.cx, c.cy, c.radius);
-        EXPECT_FALSE(expected.empty()) << c.cx << ", " << c.cy << " radius " << c.radius;
-        EXPECT_EQ(pixelsOf(*fb), expected) << c.cx << ", " << c.cy << " radius " << c.radius;
+        fbCircle(*fb, short16(c.cx), short16(c.cy), short16(c.radius), WHITE, 1);
+        const Points expected = thinCircleByRule(c.cx, c.cy, c.radius);
+        EXPECT_EQ(!expected.empty(), c.shows);
+        EXPECT_EQ(pixelsOf(*fb), expected);
     }
-}
-
-// The largest radius with its top on the screen's first row: that row, at once (the whole
-// walk would take a billion steps).
-TEST(FramebufferCircle, TheLargestRadiusDrawsItsArcAtOnce) {
-    Screen fb = blankScreen();
-    fbCircle(*fb, 320, INT_MAX, INT_MAX, WHITE, 1);
-    Points firstRow;
-    for (int x = 0; x < GRAPHICS_WIDTH; ++x) firstRow.insert({x, 0});
-    EXPECT_EQ(pixelsOf(*fb), firstRow);
 }
 
 // Width 3 is a closed band three pixels across: it holds the thin circles one inside and
 // one outside, and keeps a fill inside from getting out.
 TEST(FramebufferCircle, WidthThreeIsABandAroundTheRadius) {
-    const int cx = 200, cy = 200, radius = 35;
+    const std::int16_t cx = 200, cy = 200, radius = 35;
     Screen fb = blankScreen();
     fbCircle(*fb, cx, cy, radius, WHITE, 3);
-    for (int r : {radius - 1, radius, radius + 1}) {
-        Screen thin = blankScreen();
-        fbCircle(*thin, cx, cy, r, WHITE, 1);
-        for (auto [x, y] : pixelsOf(*thin)) EXPECT_EQ(fb->at(x, y), WHITE) << "radius " << r << " at " << x << ", " << y;
-    }
+    EXPECT_EQ(pixelsOf(*fb), thickCircleByRule(cx, cy, radius));
+    for (int r : {radius - 1, radius + 0, radius + 1})
+        for (auto [x, y] : thinCircleByRule(cx, cy, r))
+            EXPECT_EQ(fb->at(x, y), WHITE) << "radius " << r << " at " << x << ", " << y;
     for (auto [x, y] : pixelsOf(*fb)) EXPECT_LE(std::abs(std::hypot(x - cx, y - cy) - radius), 1.5);
     fbFloodFill(*fb, cx, cy, WHITE, RED);
     EXPECT_EQ(fb->at(0, 0), BLACK);
@@ -455,6 +463,31 @@ TEST(FramebufferFloodFill, SeedOnTheBorderColourOrOffTheScreenFillsNothing) {
     for (Point seed : {Point{1, 401}, Point{0, 479}, Point{-1, 420}, Point{640, 420}, Point{10, 480}}) {
         fbFloodFill(*fb, seed.first, seed.second, WHITE, RED);
         EXPECT_TRUE(sameScreen(*fb, *before, testName())) << seed.first << ", " << seed.second;
+    }
+}
+
+// Each fill marks what it filled with a mark of its own, and the marks run out after 255
+// fills. Boxes filled in turn, 255 and 256 of them, are each filled again exactly as many
+// fills later as the marks take to come round: every fill must still fill all of its box.
+TEST(FramebufferFloodFill, FillsCompletelyAfterTheMarksComeRound) {
+    for (int boxes : {255, 256}) {
+        SCOPED_TRACE(testing::Message() << boxes << " boxes");
+        Screen fb = blankScreen();
+        const auto corner = [](int box) { return Point{10 * (box % 64), 10 * (box / 64)}; };
+        for (int box = 0; box < boxes; ++box)
+            fbRectangle(*fb, corner(box).first, corner(box).second, corner(box).first + 9, corner(box).second + 9,
+                        WHITE, 1);
+        for (int round = 1; round <= 3; ++round) {
+            const Colour colour = round % 2 == 1 ? RED : GREEN;
+            for (int box = 0; box < boxes; ++box) {
+                const auto [left, top] = corner(box);
+                fbFloodFill(*fb, left + 1 + box % 8, top + 1 + round, WHITE, colour);
+                int unfilled = 0;
+                for (int y = top + 1; y <= top + 8; ++y)
+                    for (int x = left + 1; x <= left + 8; ++x) unfilled += fb->at(x, y) != colour;
+                ASSERT_EQ(unfilled, 0) << "round " << round << ", box " << box;
+            }
+        }
     }
 }
 

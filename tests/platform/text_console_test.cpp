@@ -15,7 +15,7 @@
 #include "platform/devices.h"
 #include "platform/host.h"
 #include "platform/keys.h"
-#include "platform/scripted/scripted_host.h"
+#include "tests/support/recording_host.h"
 #include "tests/support/screen_text.h"
 
 namespace {
@@ -23,21 +23,7 @@ namespace {
 constexpr std::size_t NAME_CAPACITY = 255;
 
 // The screen and the count of presents at every key wait.
-struct Waits {
-    ScriptedHost host;
-    std::vector<TextScreen> shown;
-    std::vector<std::size_t> presentsAt;
-
-    Waits() { host.onWait(&Waits::record, this); }
-    Waits(const Waits&) = delete;
-    Waits& operator=(const Waits&) = delete;
-
-    static void record(void* self, std::size_t) {
-        auto& waits = *static_cast<Waits*>(self);
-        waits.shown.push_back(textScreen());
-        waits.presentsAt.push_back(waits.host.presents());
-    }
-};
+using Waits = RecordingHost;
 
 std::string readName() {
     char name[NAME_CAPACITY];
@@ -130,11 +116,11 @@ TEST(ReadLine, EchoesAtTheCursorInTheCurrentColourAsEachKeyIsTyped) {
     setTextColour(YELLOW);
     EXPECT_EQ(readName(), "Anna");
 
-    ASSERT_EQ(waits.shown.size(), 5u);
-    EXPECT_EQ(rowText(waits.shown[0], 1), "Name:");
-    EXPECT_EQ(rowText(waits.shown[2], 1), "Name: An") << "shown before the third key";
-    EXPECT_EQ(cursorOf(waits.shown[2]), (Cursor{9, 1}));
-    EXPECT_EQ(rowText(waits.shown[4], 1), "Name: Anna");
+    ASSERT_EQ(waits.waits().size(), 5u);
+    EXPECT_EQ(rowText(waits.textAt(0), 1), "Name:");
+    EXPECT_EQ(rowText(waits.textAt(2), 1), "Name: An") << "shown before the third key";
+    EXPECT_EQ(cursorOf(waits.textAt(2)), (Cursor{9, 1}));
+    EXPECT_EQ(rowText(waits.textAt(4), 1), "Name: Anna");
 
     const TextScreen& screen = textScreen();
     for (int column = 7; column <= 10; ++column)
@@ -175,11 +161,11 @@ TEST(ReadLine, BackspaceGoesBackAcrossAWrappedRowBoundary) {
         waits.host.type("abcd\b\b").type("Z\r");
         moveCursor(78, 1);
         EXPECT_EQ(readName(), "abZ");
-        ASSERT_EQ(waits.shown.size(), 8u);
-        EXPECT_EQ(cursorOf(waits.shown[4]), (Cursor{2, 2})) << "after abcd";
-        EXPECT_EQ(rowText(waits.shown[6], 1), std::string(77, ' ') + "ab") << "after two Backspaces";
-        EXPECT_EQ(rowText(waits.shown[6], 2), "");
-        EXPECT_EQ(cursorOf(waits.shown[6]), (Cursor{80, 1}));
+        ASSERT_EQ(waits.waits().size(), 8u);
+        EXPECT_EQ(cursorOf(waits.textAt(4)), (Cursor{2, 2})) << "after abcd";
+        EXPECT_EQ(rowText(waits.textAt(6), 1), std::string(77, ' ') + "ab") << "after two Backspaces";
+        EXPECT_EQ(rowText(waits.textAt(6), 2), "");
+        EXPECT_EQ(cursorOf(waits.textAt(6)), (Cursor{80, 1}));
         EXPECT_EQ(rowText(textScreen(), 1), std::string(77, ' ') + "abZ");
         EXPECT_EQ(cursorOf(textScreen()), (Cursor{1, 3}));
     }
@@ -305,7 +291,7 @@ TEST(LineReaders, WaitForEnterReadsOneEchoedLineAndDiscardsIt) {
     writeText("Enter:");
     waitForEnter();
     EXPECT_EQ(waits.host.keysRead(), 5u);
-    EXPECT_EQ(rowText(waits.shown[3], 1), "Enter:any");
+    EXPECT_EQ(rowText(waits.textAt(3), 1), "Enter:any");
     EXPECT_EQ(rowText(textScreen(), 1), "Enter:an");
     EXPECT_EQ(cursorOf(textScreen()), (Cursor{1, 2}));
     EXPECT_EQ(readKey(), 'z');
@@ -327,16 +313,16 @@ TEST(LineReaders, EveryWaitPresentsTheScreenFirst) {
     writeText("5");
     waitForEnter();
 
-    ASSERT_EQ(waits.presentsAt.size(), waits.host.keysRead());
+    ASSERT_EQ(waits.waits().size(), waits.host.keysRead());
     std::size_t previous = 0;
-    for (std::size_t wait = 0; wait < waits.presentsAt.size(); ++wait) {
-        EXPECT_GT(waits.presentsAt[wait], previous) << "wait " << wait;
-        previous = waits.presentsAt[wait];
+    for (std::size_t wait = 0; wait < waits.waits().size(); ++wait) {
+        EXPECT_GT(waits.waits()[wait].presents, previous) << "wait " << wait;
+        previous = waits.waits()[wait].presents;
     }
     const std::string expectedRows[] = {"1", "12", "123", "123a", "123ab", "4", "", "c", "5", "5d"};
-    ASSERT_EQ(waits.shown.size(), std::size(expectedRows));
-    for (std::size_t wait = 0; wait < waits.shown.size(); ++wait)
-        EXPECT_EQ(rowText(waits.shown[wait], cursorOf(waits.shown[wait]).row), expectedRows[wait])
+    ASSERT_EQ(waits.waits().size(), std::size(expectedRows));
+    for (std::size_t wait = 0; wait < waits.waits().size(); ++wait)
+        EXPECT_EQ(rowText(waits.textAt(wait), cursorOf(waits.textAt(wait)).row), expectedRows[wait])
             << "wait " << wait;
 }
 

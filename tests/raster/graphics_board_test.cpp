@@ -6,6 +6,7 @@
 
 #include "platform/devices.h"
 #include "tests/raster/raster_support.h"
+#include "tests/support/circle_rule.h"
 #include "tests/support/screen_text.h"
 
 namespace {
@@ -33,28 +34,60 @@ TEST(GraphicsBoard, MoveOneShowsTheWhiteFrameOnBlack) {
     }
 }
 
-// The circles of a coin at radius 39 and 35 in the owner's colour, black between them and
-// around them, and a monogram whose strokes fill each of its two boxes to all four sides.
+// The monogram "DT", stroke by stroke, relative to the coin's centre: each stroke three
+// pixels across, its outer pixels on the sides of the letter's box. The straight strokes
+// are solid rectangles; the D's two cut corners are 45-degree runs of nine steps, three
+// pixels tall at each step.
+struct MonogramStroke {
+    const char* name;
+    Box bar;              // a straight stroke; unused for a corner
+    int fromX, fromY, dy;  // a corner: its middle row starts at (fromX, fromY) and steps right by dy
+};
+constexpr MonogramStroke MONOGRAM_STROKES[] = {
+    {"D stem", {-28, -20, -26, 20}, 0, 0, 0},
+    {"D top", {-28, -20, -14, -18}, 0, 0, 0},
+    {"D upper corner", {}, -14, -19, +1},
+    {"D right side", {-7, -11, -5, 11}, 0, 0, 0},
+    {"D lower corner", {}, -14, 19, -1},
+    {"D bottom", {-28, 18, -14, 20}, 0, 0, 0},
+    {"T bar", {0, -20, 20, -18}, 0, 0, 0},
+    {"T stem", {9, -20, 11, 20}, 0, 0, 0},
+};
+
+bool onStroke(const MonogramStroke& stroke, int dx, int dy) {
+    if (stroke.dy == 0) return stroke.bar.contains(dx, dy);
+    const int step = dx - stroke.fromX;
+    return step >= 0 && step <= 8 && std::abs(dy - (stroke.fromY + stroke.dy * step)) <= 1;
+}
+
+bool onMonogram(int dx, int dy) {
+    for (const MonogramStroke& stroke : MONOGRAM_STROKES)
+        if (onStroke(stroke, dx, dy)) return true;
+    return false;
+}
+
+// The circles of a coin at radius 39 and 35 and the monogram's strokes in the owner's
+// colour, black everywhere else within the coin's square.
 void expectCoin(const Framebuffer& screen, Point centre, Colour colour) {
-    auto circles = std::make_unique<Framebuffer>();
-    fbCircle(*circles, centre.x, centre.y, 39, WHITE, 1);
-    fbCircle(*circles, centre.x, centre.y, 35, WHITE, 1);
-    const Box leftBox{centre.x - 28, centre.y - 20, centre.x - 5, centre.y + 20};
-    const Box rightBox{centre.x, centre.y - 20, centre.x + 20, centre.y + 20};
     const auto rule = [&](int x, int y) -> std::optional<Colour> {
         const int dx = x - centre.x, dy = y - centre.y;
         if (std::abs(dx) > 39 || std::abs(dy) > 39) return std::nullopt;
-        if (circles->at(x, y) == WHITE) return colour;
-        if (leftBox.contains(x, y) || rightBox.contains(x, y)) return std::nullopt;
+        if (onThinCircle(dx, dy, 39) || onThinCircle(dx, dy, 35) || onMonogram(dx, dy)) return colour;
         return BLACK;
     };
     EXPECT_TRUE(pixelsFollow(screen, rule, "coin"));
+    for (const MonogramStroke& stroke : MONOGRAM_STROKES) {
+        int missing = 0;
+        for (int dy = -20; dy <= 20; ++dy)
+            for (int dx = -28; dx <= 20; ++dx)
+                missing += onStroke(stroke, dx, dy) && screen.at(centre.x + dx, centre.y + dy) != colour;
+        EXPECT_EQ(missing, 0) << stroke.name;
+    }
+    // The letters fill their boxes to all four sides.
+    const Box leftBox{centre.x - 28, centre.y - 20, centre.x - 5, centre.y + 20};
+    const Box rightBox{centre.x, centre.y - 20, centre.x + 20, centre.y + 20};
     EXPECT_EQ(boundsOf(screen, colour, leftBox), leftBox);
     EXPECT_EQ(boundsOf(screen, colour, rightBox), rightBox);
-    for (const Box& box : {leftBox, rightBox})
-        for (int y = box.top; y <= box.bottom; ++y)
-            for (int x = box.left; x <= box.right; ++x)
-                ASSERT_TRUE(screen.at(x, y) == colour || screen.at(x, y) == BLACK) << x << "," << y;
 }
 
 TEST(GraphicsBoard, ACoinIsTwoCirclesAndAMonogramInItsOwnersColour) {
@@ -119,9 +152,32 @@ TEST(GraphicsBoard, AFailedOpeningEndsTheProgramAtTheFirstDrawing) {
     game.type("4");
     EXPECT_EQ(game.play(Language::English), 1);
     EXPECT_EQ(game.host.keysLeft(), 1u);
-    EXPECT_TRUE(game.shots.empty());
+    for (const WaitRecord& wait : game.waits()) EXPECT_FALSE(wait.graphics) << "at key " << wait.keysRead;
     EXPECT_EQ(rowText(textScreen(), textScreen().cursorRow - 1),
               "Graphics not initialised: the graphics screen could not be opened.");
+}
+
+// Yes at the replay prompt and the start key give a game with new colours: they are asked
+// for again, and the coins and the status take them.
+TEST(GraphicsBoard, ASecondGameAsksForTheColoursAgainAndDrawsTheNewOnes) {
+    GraphicsGame game;
+    game.type("12121214").type("\r").type("y\r");
+    EXPECT_EQ(game.play(Language::English), GAME_RETURNED);
+    const std::size_t coloursAt = game.nextKey();
+    game.type("26").type("Cy\rDee\r").type("3");
+    const std::size_t secondMoveAt = game.nextKey();
+    game.type("x");
+
+    EXPECT_EQ(game.play(Language::English), SCRIPT_ENDED);
+
+    EXPECT_NE(screenText(game.textAt(coloursAt)).find("Which colors do you want to use?"), std::string::npos);
+    EXPECT_EQ(game.state.playerColour, (std::array<std::uint8_t, 2>{GREEN, BROWN}));
+    const Framebuffer& screen = game.graphicsAt(secondMoveAt);
+    expectCoin(screen, cellCentre(3, 1), GREEN);
+    // Move 2 is player 2's: the status in brown.
+    EXPECT_EQ(boundsOf(screen, BROWN, {10, 430, 100, 437}).left, 10);
+    EXPECT_GT(boundsOf(screen, FIRST_COLOUR, {0, 0, 639, 479}).left, 639);
+    EXPECT_GT(boundsOf(screen, SECOND_COLOUR, {0, 0, 639, 479}).left, 639);
 }
 
 }  // namespace

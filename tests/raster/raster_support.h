@@ -15,44 +15,34 @@
 
 #include "frontend/edition.h"
 #include "frontend/game_flow.h"
+#include "graphicsui/board_drawing.h"
 #include "graphicsui/colour_selection.h"
 #include "graphicsui/graphics_board_view.h"
 #include "platform/font.h"
 #include "platform/framebuffer.h"
 #include "platform/host.h"
-#include "platform/scripted/scripted_host.h"
 #include "tests/flow/game_test_support.h"
 #include "tests/support/png.h"
+#include "tests/support/recording_host.h"
 
 inline constexpr Colour FIRST_COLOUR = RED;
 inline constexpr Colour SECOND_COLOUR = LIGHT_BLUE;
 
-// One game: colours 4 and 9, the names Ann and Ben, then the keys the test adds. A copy of
-// the graphics screen is kept at every wait while it is open, by the number of keys read.
-struct GraphicsGame {
-    ScriptedHost host;
+// One game on the recording host: colours 4 and 9, the names Ann and Ben, then the keys
+// the test adds.
+struct GraphicsGame : RecordingHost {
     GraphicsBoardView view;
     Edition edition{EditionKind::Graphics, &view, chooseColours};
     GameState state;
-    std::vector<std::pair<std::size_t, std::unique_ptr<Framebuffer>>> shots;
 
-    GraphicsGame() {
-        host.onWait(&GraphicsGame::record, this);
-        host.type("49").type("Ann\rBen\r");
-    }
+    GraphicsGame() { host.type("49").type("Ann\rBen\r"); }
     GraphicsGame& type(std::string_view keys) {
-        host.type(keys);
+        RecordingHost::type(keys);
         return *this;
     }
-    // How many keys stand in the script so far: the number of the next key added.
-    std::size_t nextKey() const { return host.keysLeft() + host.keysRead(); }
 
     int play(Language language) {
-        try {
-            return exitCodeOf([&] { playGame(state, language, edition); });
-        } catch (const ScriptExhausted&) {
-            return SCRIPT_ENDED;
-        }
+        return runScript([&] { playGame(state, language, edition); });
     }
 
     // Plays `keys` and one key more, and returns the graphics screen while the game waited
@@ -66,19 +56,7 @@ struct GraphicsGame {
     }
 
     // The graphics screen while the game waited for key `key` of the script.
-    const Framebuffer& screenAtKey(std::size_t key) const {
-        for (const auto& [read, shot] : shots)
-            if (read == key) return *shot;
-        ADD_FAILURE() << "no graphics screen at key " << key;
-        static const Framebuffer none{};
-        return none;
-    }
-
-private:
-    static void record(void* game, std::size_t keysRead) {
-        if (!graphicsIsOpen()) return;
-        static_cast<GraphicsGame*>(game)->shots.emplace_back(keysRead, std::make_unique<Framebuffer>(framebuffer()));
-    }
+    const Framebuffer& screenAtKey(std::size_t key) const { return graphicsAt(key); }
 };
 
 inline const Font& graphicsFont() {

@@ -65,12 +65,8 @@ TEST(TurnScreen, TheStatusShowsTheMoveAndTheNameInThePlayersColour) {
 TEST(TurnScreen, AMoveErrorIsShownUntilAKeyAndPartlyErased) {
     for (MoveError error : {MoveError::NotAColumn, MoveError::ColumnFull}) {
         SCOPED_TRACE(error == MoveError::NotAColumn ? "not a column" : "column full");
-        ScriptedHost host;
-        std::unique_ptr<Framebuffer> shown;
-        host.onWait([](void* into, std::size_t) {
-            *static_cast<std::unique_ptr<Framebuffer>*>(into) = std::make_unique<Framebuffer>(framebuffer());
-        }, &shown);
-        host.type("k");
+        RecordingHost recorder;
+        recorder.type("k");
         GameState state;
         resetGame(state);
         state.playerColour = {FIRST_COLOUR, SECOND_COLOUR};
@@ -88,8 +84,7 @@ TEST(TurnScreen, AMoveErrorIsShownUntilAKeyAndPartlyErased) {
         const std::string_view message = moveErrorMessage(error, Language::English);
         auto withMessage = std::make_unique<Framebuffer>(*before);
         fbText(*withMessage, graphicsFont(), 200, 450, message, FIRST_COLOUR);
-        ASSERT_TRUE(shown);
-        EXPECT_TRUE(sameScreen(*shown, *withMessage, currentTestName() + "-shown"));
+        EXPECT_TRUE(sameScreen(recorder.graphicsAt(0), *withMessage, currentTestName() + "-shown"));
         auto afterBar = std::make_unique<Framebuffer>(*withMessage);
         fbBar(*afterBar, 199, 440, 500, 455, BLACK);
         EXPECT_TRUE(sameScreen(framebuffer(), *afterBar, currentTestName() + "-erased"));
@@ -148,6 +143,27 @@ TEST(TurnScreen, TheDrawBannerStandsOverTheCompleteBoard) {
             }
         }
     }
+}
+
+// The banner waits for a typed line ended by Enter: a key before the Enter neither ends the
+// wait nor counts as the replay answer.
+TEST(TurnScreen, TheDrawBannerWaitsForEnterAlone) {
+    GraphicsGame game;
+    game.type(DRAWN_GAME);
+    const std::size_t atBanner = game.nextKey();
+    game.type("x");
+    const std::size_t atEnter = game.nextKey();
+    game.type("\r");
+    const std::size_t atAnswer = game.nextKey();
+    game.type("n\r").type("k");
+
+    EXPECT_EQ(game.play(Language::English), 0);
+
+    const WaitRecord& afterX = game.atKey(atEnter);
+    ASSERT_TRUE(afterX.graphics) << "the banner was gone after \"x\"";
+    EXPECT_TRUE(sameScreen(*afterX.graphics, game.graphicsAt(atBanner), currentTestName()));
+    EXPECT_FALSE(game.atKey(atAnswer).graphics);
+    EXPECT_EQ(screenText(game.textAt(atAnswer)), "One`s more? [Y/N]");
 }
 
 }  // namespace

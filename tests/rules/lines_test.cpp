@@ -233,26 +233,33 @@ TEST(FindLine, KeepsAWinnerFoundBeforeUnlessItFindsALine) {
             << c.name;
 }
 
-// The game flow's pair of calls: winner cleared, then player 1 tested, then player 2.
-TEST(FindLine, ThePairOfCallsNamesTheWinnerAndPlayerTwoLast) {
+// What findLine leaves in winner, for every player under test and every winner before:
+// that player where the player owns a line, else the winner before, whatever the other
+// player owns. The board is never written.
+TEST(FindLine, SetsTheWinnerExactlyWhereThePlayerOwnsALine) {
     struct Case {
         std::string_view name;
         BoardPicture picture;
-        std::uint8_t winner;
+        bool lineOf1, lineOf2;
     };
     const Case cases[] = {
-        {"no line", NO_LINE, 0},
-        {"a line of player 1", LINE_OF_PLAYER_1, 1},
-        {"a line of player 2", LINE_OF_PLAYER_2, 2},
-        {"lines of both", LINES_OF_BOTH, 2},
+        {"no line", NO_LINE, false, false},
+        {"a line of player 1", LINE_OF_PLAYER_1, true, false},
+        {"a line of player 2", LINE_OF_PLAYER_2, false, true},
+        {"lines of both", LINES_OF_BOTH, true, true},
     };
     for (const Case& c : cases) {
-        GameState state = stateFor(boardFromPicture(c.picture), 0, 0);
-        state.currentPlayer = 1;
-        findLine(state);
-        state.currentPlayer = 2;
-        findLine(state);
-        EXPECT_EQ(state.winner, c.winner) << c.name;
+        for (Cell player : {Cell{1}, Cell{2}}) {
+            for (std::uint8_t before : {std::uint8_t{0}, std::uint8_t{1}, std::uint8_t{2}}) {
+                SCOPED_TRACE(testing::Message() << c.name << ", player " << int{player} << ", winner before "
+                                                << int{before});
+                const bool owns = player == 1 ? c.lineOf1 : c.lineOf2;
+                GameState state = stateFor(boardFromPicture(c.picture), player, before);
+                findLine(state);
+                EXPECT_EQ(state.winner, owns ? std::uint8_t{player} : before);
+                EXPECT_EQ(state.board, boardFromPicture(c.picture));
+            }
+        }
     }
 }
 

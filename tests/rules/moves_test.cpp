@@ -139,28 +139,8 @@ TEST(Turns, NameOnMoveIsReplacedWhole) {
     EXPECT_EQ(state.nameOnMove.view(), "Bo");
 }
 
-// Makes every move up to the full board in the game flow's order (the line test left out),
-// with a rejected key on every third move, and checks whose coin each drop leaves.
-void playToFullBoard(GameState& state) {
-    resetGame(state);
-    for (int move = 1; move <= 35; ++move) {
-        ++state.moveNumber;
-        ASSERT_FALSE(isBoardFull(state.board)) << "move " << move;
-        const std::uint8_t onMove = playerOnMove(state);
-        if (move % 3 == 0) {  // a rejected key: the same move is offered again
-            ASSERT_EQ(playerOnMove(state), onMove);
-        }
-        const int column = (move - 1) % BOARD_COLUMNS + 1;
-        ASSERT_FALSE(isColumnFull(state.board, column));
-        state.currentPlayer = ownerOfName(state);
-        EXPECT_EQ(state.currentPlayer, move % 2 == 1 ? 1 : 2) << "move " << move;
-        EXPECT_EQ(state.currentPlayer, onMove) << "move " << move;
-        dropCoin(state.board, column, state.currentPlayer);
-    }
-    ++state.moveNumber;
-    EXPECT_TRUE(isBoardFull(state.board));
-}
-
+// The coin of a move is the player's whose move it is, found by the move number as the name
+// on the move is: with equal names too, so that their coins still alternate.
 TEST(Owner, EachCoinBelongsToThePlayerOnTheMoveWhateverTheNames) {
     struct Names {
         std::string_view first;
@@ -169,12 +149,14 @@ TEST(Owner, EachCoinBelongsToThePlayerOnTheMoveWhateverTheNames) {
     // Equal names, names differing only in case, different names, two empty names.
     const Names cases[] = {{"Ann", "Ann"}, {"Ann", "ann"}, {"Ann", "Bob"}, {"", ""}};
     for (const Names& names : cases) {
-        SCOPED_TRACE(std::string(names.first) + "/" + std::string(names.second));
-        GameState state = stateWithNames(names.first, names.second);
-        playToFullBoard(state);
-        EXPECT_EQ(state.board, boardFromPicture({"1212121", "2121212", "1212121", "2121212",
-                                                 "1212121"}))
-            << pictureOf(state.board);
+        for (int move = 1; move <= 255; ++move) {
+            SCOPED_TRACE(testing::Message() << names.first << "/" << names.second << ", move " << move);
+            GameState state = stateWithNames(names.first, names.second);
+            state.moveNumber = static_cast<std::uint8_t>(move);
+            const std::uint8_t onMove = playerOnMove(state);
+            EXPECT_EQ(ownerOfName(state), move % 2 == 1 ? 1 : 2);
+            EXPECT_EQ(ownerOfName(state), onMove);
+        }
     }
 }
 

@@ -31,12 +31,6 @@ int coinsOn(const Board& board) {
     return coins;
 }
 
-bool topRowFull(const Board& board) {
-    for (int column = 1; column <= BOARD_COLUMNS; ++column)
-        if (board[cellIndex(column, BOARD_ROWS)] == 0) return false;
-    return true;
-}
-
 const char* checkCells(const Board& board) {
     for (int column = 1; column <= BOARD_COLUMNS; ++column) {
         bool emptyBelow = false;
@@ -57,13 +51,13 @@ const char* checkCount(const GameState& state) {
     return nullptr;
 }
 
-// Player 2's line wins over player 1's (the second test overwrites the first). A full board
-// is a draw even when its last coin made a line, so only a board still in play must have
-// been given its winner.
+// Player 2's line wins over player 1's (the second test overwrites the first). The coin that
+// fills the board wins too when it completes a line, so no board with a line, full or not,
+// is without its winner.
 const char* checkWinner(const GameState& state) {
     const bool line1 = ownsLineOfFour(state.board, 1), line2 = ownsLineOfFour(state.board, 2);
     switch (state.winner) {
-        case 0: return (line1 || line2) && !topRowFull(state.board) ? "a line of four stands but no one won" : nullptr;
+        case 0: return line1 || line2 ? "a line of four stands but no one won" : nullptr;
         case 1: return !line1 || line2 ? "player 1 won without being the only one with a line" : nullptr;
         case 2: return !line2 ? "player 2 won without a line" : nullptr;
         default: return "winner is neither 0, 1 nor 2";

@@ -1,7 +1,8 @@
 // Watching a running game from outside: at every wait for a key, the board must obey the
-// rules (no gaps in a column, cells only 0, 1 or 2, coins = moveNumber - 1, a winner only
-// where that player owns a line), and what changed since the last wait must be a new game
-// or one move of the key just pressed. The soak and the game fuzzers share these checks.
+// rules (no gaps in a column, cells only 0, 1 or 2, coins = moveNumber - 1, a winner exactly
+// where a player owns a line, the board full or not), and what changed since the last wait
+// must be a new game or one move of the key just pressed, a coin of the player whose turn
+// the move number gives (whatever the names). The soak and the game fuzzers share these checks.
 #pragma once
 
 #include <cstdint>

@@ -46,13 +46,34 @@ void colourKeys(std::vector<KeyPress>& keys, SoakRandom& random) {
 }
 void quit(std::vector<KeyPress>& keys, SoakRandom&) { typeOne(keys, 'q'); }
 
+// Whole games that random moves seldom reach, played from the menu's start key: the board
+// filled without a line, and the board filled by a coin that completes player 1's line
+// (the top of column 4). Half of them with equal names, whose coins still alternate.
+constexpr std::string_view DRAWN_GAME = "12113112242233533446445575567767667";
+constexpr std::string_view WON_BY_THE_LAST_COIN = "12113112242433433646575565567767724";
+void wholeGame(std::vector<KeyPress>& keys, SoakRandom& random, bool graphics) {
+    typeOne(keys, 's');
+    if (graphics) {
+        const int first = between(random, 1, 9), second = 1 + (first + between(random, 0, 7)) % 9;
+        typeOne(keys, '0' + first);
+        typeOne(keys, '0' + second);
+    }
+    const bool sameNames = between(random, 0, 1) == 0;
+    for (std::string_view name : {std::string_view("Ann\r"), sameNames ? std::string_view("Ann\r") : "Ben\r"})
+        for (char ch : name) typeOne(keys, ch);
+    if (sameNames) typeOne(keys, ' ');  // the key that dismisses the same-name warning
+    for (char ch : between(random, 0, 1) == 0 ? DRAWN_GAME : WON_BY_THE_LAST_COIN) typeOne(keys, ch);
+}
+void wholeTextGame(std::vector<KeyPress>& keys, SoakRandom& random) { wholeGame(keys, random, false); }
+void wholeGraphicsGame(std::vector<KeyPress>& keys, SoakRandom& random) { wholeGame(keys, random, true); }
+
 struct Burst {
     void (*add)(std::vector<KeyPress>&, SoakRandom&);
     int textWeight;      // in thousandths
     int graphicsWeight;
 };
-constexpr std::array<Burst, 9> BURSTS = {{
-    {moveRun, 430, 380},
+constexpr std::array<Burst, 11> BURSTS = {{
+    {moveRun, 415, 360},
     {anyByte, 200, 180},
     {keyWithoutCharacter, 80, 70},
     {typedLine, 50, 50},
@@ -61,6 +82,8 @@ constexpr std::array<Burst, 9> BURSTS = {{
     {yes, 78, 78},
     {colourKeys, 0, 80},
     {quit, 2, 2},
+    {wholeTextGame, 15, 0},
+    {wholeGraphicsGame, 0, 20},
 }};
 
 }  // namespace

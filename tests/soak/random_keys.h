@@ -12,5 +12,6 @@ using SoakRandom = std::mt19937_64;
 
 // Appends one burst to the script: a run of move keys, any byte, a key without a character
 // (0 and a scan code), a typed line of 0-200 characters, Enter, a start or yes answer,
-// colour keys for the graphics edition, or now and then the quit key "q".
+// colour keys for the graphics edition, a whole drawn or last-coin game from the start key
+// (now and then with equal names), or now and then the quit key "q".
 void addRandomKeys(std::vector<KeyPress>& keys, SoakRandom& random, EditionKind edition);

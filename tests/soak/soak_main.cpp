@@ -1,6 +1,7 @@
 // The soak: whole programs of one edition on the scripted host, one after the other, each
 // fed random keys until it ends, until a number of keys or of seconds is used up. At every
-// wait for a key the game is checked (tests/soak/game_checks.h); every program must end
+// wait for a key the game is checked (tests/soak/game_checks.h), and so is what the screens
+// show of it (tests/soak/screen_checks.h); every program must end
 // through the farewell with exit code 0; a program that stops reading keys for
 // --hang-seconds is a hang. The soak's seed is printed at the start; on a failure the seed
 // that replays the failing program is printed too (for the sanitizers' reports as far as
@@ -31,6 +32,7 @@
 #include "tests/soak/game_checks.h"
 #include "tests/soak/played_editions.h"
 #include "tests/soak/random_keys.h"
+#include "tests/soak/screen_checks.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -156,6 +158,8 @@ void onWait(void* context, std::size_t keysRead) {
     keysWaitedFor.fetch_add(1, std::memory_order_relaxed);
     const std::uint8_t lastKey = keysRead == 0 ? 0 : run.keys[keysRead - 1].code;
     if (const char* broken = checkGame(*run.state, run.watch, lastKey)) fail(run, broken);
+    const EditionKind kind = run.settings->edition->edition->kind;
+    if (const char* broken = checkScreens(*run.state, kind, shownScreens())) fail(run, broken);
     countResult(run);
     if (keysRead < run.keys.size()) return;
     if (!run.budgetLeft || budgetUsedUp(run, keysRead)) {
@@ -260,10 +264,10 @@ int main(int argc, char** argv) {
     watchdog.join();
 
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    std::printf("soak: %s: %llu keys in %.1f s, %llu programs ended through the farewell, %llu games won, "
-                "%llu drawn\n",
-                editionName, static_cast<unsigned long long>(totals.keys), seconds,
-                static_cast<unsigned long long>(totals.programs), static_cast<unsigned long long>(totals.wins),
-                static_cast<unsigned long long>(totals.draws));
+    std::printf("soak: %s: seed %llu: %llu keys in %.1f s, %llu programs ended through the farewell, "
+                "%llu games won, %llu drawn\n",
+                editionName, static_cast<unsigned long long>(settings.seed),
+                static_cast<unsigned long long>(totals.keys), seconds, static_cast<unsigned long long>(totals.programs),
+                static_cast<unsigned long long>(totals.wins), static_cast<unsigned long long>(totals.draws));
     return 0;
 }

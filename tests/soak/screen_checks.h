@@ -1,0 +1,23 @@
+// Watching what the players see: at a move's wait the text grid (text edition) or the
+// graphics board and status (graphics edition) must show the game state, and at the draw
+// banner the graphics board must show the full board. Each expectation is worked out here
+// from the state alone, not by the views' own code. The soak and the game fuzzers share it.
+#pragma once
+
+#include "frontend/edition.h"
+#include "platform/framebuffer.h"
+#include "platform/text_screen.h"
+#include "rules/game_state.h"
+
+// What the screens show at a wait, from the devices' state.
+struct ShownScreens {
+    const TextScreen* text;
+    const Framebuffer* graphics;  // null while the graphics device is closed
+};
+
+// Null when the screens agree with the state, or when the wait shows no board; otherwise
+// what is wrong.
+const char* checkScreens(const GameState& state, EditionKind edition, ShownScreens shown);
+
+// The screens the devices hold now.
+ShownScreens shownScreens();
