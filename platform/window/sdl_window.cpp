@@ -20,14 +20,13 @@
 #include "platform/window/quit_signals.h"
 #include "platform/window/scaling.h"
 #include "platform/window/wm_fullscreen.h"
-#include "platform/window/x_visual.h"
 #include "platform/window/x_window_shape.h"
 
 namespace {
 
 // Set before SDL makes the window, so that its surface is plain memory and nothing loads
-// a GPU driver; a game that waits for a key lets the screen saver run.
-// SDL's own handlers of SIGINT and SIGTERM are not wanted: the host takes those signals.
+// a GPU driver; a game that waits for a key lets the screen saver run. SDL's own handlers of
+// SIGINT and SIGTERM are not wanted: the host takes those signals itself.
 void setHints() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
@@ -154,8 +153,8 @@ bool SdlWindow::open(const char* title, std::string& problem) {
 }
 
 // Starts SDL's video on a driver that shows windows and opens the window at the largest
-// whole scale that fits the usable area, then makes sure the window can be drawn in: on an
-// X screen of 8 bits a pixel, SDL has no window surface to give.
+// whole scale that fits the usable area, then makes sure the window can be drawn in. The
+// quit signals wait from before SDL starts until the host answers them.
 bool SdlWindow::start(const char* title, std::string& problem) {
     holdQuitSignals();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
