@@ -14,7 +14,7 @@
 
 #include "bench/programs/allocation_count.h"
 #include "bench/programs/bench_support.h"
-#include "bench/programs/pty_session.h"
+#include "tests/support/pty_session.h"
 #include "bench/report.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "bench/programs/bench_support.h"
-#include "bench/programs/pty_session.h"
+#include "tests/support/pty_session.h"
 #include "bench/report.h"
 
 namespace {

@@ -1,102 +1,230 @@
-// The terminal host: the session, the painter and the key decoding put together.
+// The terminal host: the session, the wait for the terminal and the ending signals, the key
+// decoding and the painting put together. A key goes from readInput() through the decoder
+// (terminal_keys.cpp) to waitForKey(), which gives it to the game.
 #include "platform/terminal/terminal_host.h"
 
+#include <curses.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
+#include <string_view>
 
+#include "platform/codepage.h"
 #include "platform/devices.h"
 #include "platform/screen_transcript.h"
-#include "platform/terminal/terminal_input.h"
-#include "platform/terminal/terminal_keys.h"
-#include "platform/terminal/terminal_painter.h"
-#include "platform/terminal/terminal_session.h"
+#include "platform/terminal/terminal_colours.h"
+#include "platform/terminal/terminal_signals.h"
 #include "platform/terminal/terminal_size.h"
 
 namespace {
 
-// What came at once after a key without belonging to it: the next key wait reads it first.
-std::optional<TerminalInput> leftOver;
-
-// The screen is painted when the program waits with nothing left to read, not at each
-// present: keys typed ahead (a paste of thousands) are taken without a paint for each.
-bool paintPending = false;
-
-void paintIfPending() {
-    if (!paintPending) return;
-    paintTerminal(textScreen());
-    paintPending = false;
+// The time left until `deadline`, rounded up, for poll().
+int millisecondsUntil(TerminalHost::Clock::time_point deadline) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - TerminalHost::Clock::now());
+    return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
 }
 
-TerminalEvent nextEvent() {
-    if (!leftOver) return waitForTerminal(paintIfPending);
-    TerminalEvent event{TerminalEvent::Kind::Input, *leftOver};
-    leftOver.reset();
-    return event;
-}
-
-std::optional<KeyPress> keyOf(TerminalInput input) {
-    InputOutcome outcome = decodeInput(input, inputAlreadyThere);
-    leftOver = outcome.leftOver;
-    return outcome.key;
-}
-
-// A resize, or a continue after a stop (which may have come with a resize and left the
-// terminal in other modes): the size is read again and every cell repainted.
-void takeInChange(TerminalEvent::Kind kind) {
-    if (kind == TerminalEvent::Kind::Continued) {
-        resumeTerminal();
-    } else {
-        followTerminalSize();
+// Pair 0, the terminal's defaults, for light gray on black and wherever the pairs run out.
+short colourPairOf(TerminalHost::ColourPairs& pairs, Attribute attribute, CellColours colours) {
+    if (usesDefaultColours(colours) || !has_colors()) return 0;
+    if (!pairs.made[attribute]) {
+        short pair = 0;
+        const bool room = pairs.next < COLOR_PAIRS;
+        if (room && init_pair(pairs.next, colours.foreground, colours.background) == OK) pair = pairs.next++;
+        pairs.pair[attribute] = pair;
+        pairs.made[attribute] = true;
     }
-    repaintTerminal(textScreen());
-    paintPending = false;
+    return pairs.pair[attribute];
+}
+
+cchar_t cellOf(TerminalHost::ColourPairs& pairs, const ScreenCell& cell) {
+    const CellColours colours = cellColoursOf(cell.attribute, has_colors() ? COLORS : 0);
+    const std::array<wchar_t, 2> text = {static_cast<wchar_t>(cp850::glyph(cell.character)), L'\0'};
+    cchar_t out{};
+    const attr_t attributes = colours.bold ? A_BOLD : A_NORMAL;
+    setcchar(&out, text.data(), attributes, colourPairOf(pairs, cell.attribute, colours), nullptr);
+    return out;
+}
+
+// Whole rows at once: mvadd_wchnstr neither wraps nor scrolls, so the bottom right cell of
+// an 80 x 25 terminal is written like any other.
+void paintScreen(TerminalHost::ColourPairs& pairs, const TextScreen& screen) {
+    std::array<cchar_t, SCREEN_COLUMNS> row{};
+    for (int r = 1; r <= SCREEN_ROWS; ++r) {
+        for (int c = 1; c <= SCREEN_COLUMNS; ++c)
+            row[static_cast<std::size_t>(c - 1)] = cellOf(pairs, cellAt(screen, c, r));
+        mvadd_wchnstr(r - 1, 0, row.data(), SCREEN_COLUMNS);
+    }
+    move(screen.cursorRow - 1, screen.cursorColumn - 1);
+}
+
+void paintNotice(int columns, int rows) {
+    const SizeNotice notice = sizeNotice(columns, rows);
+    for (std::size_t i = 0; i < notice.lineCount && static_cast<int>(i) < rows; ++i) {
+        const std::wstring_view line = notice.lines[i];
+        const int shown = std::min(columns, static_cast<int>(line.size()));
+        mvaddnwstr(static_cast<int>(i), 0, line.data(), shown);
+    }
+}
+
+// True while the terminal is large enough for the whole text screen.
+bool terminalShowsScreen() {
+    int rows = 0;
+    int columns = 0;
+    getmaxyx(stdscr, rows, columns);
+    return screenFitsTerminal(columns, rows);
 }
 
 }  // namespace
 
-TerminalHost::TerminalHost() { startTerminal(); }
+TerminalHost::TerminalHost() : session_(takeOverTerminal()), decoder_(session_.ownKeys) {}
 
-TerminalHost::~TerminalHost() { stopTerminal(); }
+TerminalHost::~TerminalHost() { giveBackTerminal(session_); }
 
-void TerminalHost::present() { paintPending = true; }
+void TerminalHost::present() { paintPending_ = true; }
 
 // Keys that come while the terminal is too small are not the game's: they are dropped.
 KeyPress TerminalHost::waitForKey() {
     for (;;) {
-        TerminalEvent event = nextEvent();
-        if (event.kind != TerminalEvent::Kind::Input) {
-            takeInChange(event.kind);
-            continue;
-        }
-        if (!terminalShowsScreen()) continue;
-        if (std::optional<KeyPress> key = keyOf(event.input)) return *key;
+        if (std::optional<KeyPress> key = keys_.pop()) return *key;
+        takeIn(nextByte(decoder_.waitsForDelay() ? std::optional(escapeDelayFromNow()) : std::nullopt), true);
     }
 }
 
-// What comes meanwhile is decoded like any key, so that a sequence is dropped whole, and
-// the keys are dropped.
+// What comes meanwhile is decoded like any key, so that a sequence is dropped whole (one
+// that has begun when the time is up is followed to its end), and the keys are dropped.
 void TerminalHost::pause(int milliseconds) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    keys_.clear();
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
     for (;;) {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) break;
-        std::optional<TerminalEvent> event = waitForTerminalAtMost(paintIfPending, static_cast<int>(left.count()));
-        if (!event) break;
-        if (event->kind != TerminalEvent::Kind::Input) {
-            takeInChange(event->kind);
-        } else {
-            keyOf(event->input);
-        }
+        const bool inSequence = decoder_.waitsForDelay();
+        if (!inSequence && Clock::now() >= deadline) break;
+        const std::optional<std::uint8_t> byte = nextByte(inSequence ? escapeDelayFromNow() : deadline);
+        if (!byte && !inSequence) break;
+        takeIn(byte, false);
     }
-    leftOver.reset();
+    decoder_.reset();
+    keys_.clear();
 }
 
 // The farewell stays readable: the screen's lines are written again on the normal screen.
 void TerminalHost::finish(int exitCode) {
-    stopTerminal();
+    giveBackTerminal(session_);
     std::fputs(screenTranscript(textScreen()).c_str(), stdout);
     std::fflush(stdout);
     std::exit(exitCode);
+}
+
+// A byte, or the end of the escape delay when there is none: the keys it completes are kept
+// for the game (while the screen shows) or dropped.
+void TerminalHost::takeIn(std::optional<std::uint8_t> byte, bool keep) {
+    const DecodedKeys decoded = byte ? decoder_.feed(*byte) : decoder_.expire();
+    for (KeyPress key : decoded)
+        if (keep && terminalShowsScreen()) keys_.push(key);
+}
+
+// The next byte, waiting for it until `deadline` at the latest (for ever without one): none
+// when that time came first. While it waits nothing runs: it blocks in poll() on the
+// terminal and the signal pipe at once, after painting what was presented. Signals are taken
+// only where the poll finds them in the pipe, also those that came while the program was
+// busy: they wait there, and the poll returns at once. An ending signal restores the terminal
+// and exits with 128 + its number; end of input, a hang-up or a read error restores it and
+// exits with code 1.
+std::optional<std::uint8_t> TerminalHost::nextByte(std::optional<Clock::time_point> deadline) {
+    for (;;) {
+        if (inputAt_ < inputEnd_) return input_[inputAt_++];
+        paintIfPending();
+        std::array<pollfd, 2> watched = {{{STDIN_FILENO, POLLIN, 0}, {signalDescriptor(), POLLIN, 0}}};
+        const nfds_t count = watched[1].fd < 0 ? 1 : 2;
+        const int ready = poll(watched.data(), count, deadline ? millisecondsUntil(*deadline) : -1);
+        if (ready == 0) return std::nullopt;
+        if (ready < 0) {
+            if (errno == EINTR) continue;  // a signal, which the pipe then holds
+            endOnLostTerminal();
+        }
+        if (watched[1].revents != 0) {
+            takeSignals();
+            continue;
+        }
+        if ((watched[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) endOnLostTerminal();
+        readInput();
+    }
+}
+
+// Readable with nothing to read is how a terminal says that its input has ended (end of
+// file, or a hang-up where the poll did not say so itself); the read is never retried then.
+void TerminalHost::readInput() {
+    const ssize_t got = read(STDIN_FILENO, input_.data(), input_.size());
+    if (got > 0) {
+        inputAt_ = 0;
+        inputEnd_ = static_cast<std::size_t>(got);
+        return;
+    }
+    if (got < 0 && (errno == EINTR || errno == EAGAIN)) return;
+    endOnLostTerminal();
+}
+
+// The signals that arrived: an ending one ends the program here, the others are changes.
+void TerminalHost::takeSignals() {
+    for (int signal = takeSignal(); signal != 0; signal = takeSignal()) {
+        if (isExitSignal(signal)) endOnSignal(signal);
+        takeInChange(signal == SIGCONT);
+    }
+}
+
+// A resize, or a continue after a stop (which may have come with a resize and left the
+// terminal in other modes): the size is read again and every cell repainted. endwin and the
+// next refresh take the terminal over again as at start: the program's modes, the alternate
+// screen, the keypad.
+void TerminalHost::takeInChange(bool continued) {
+    if (continued) endwin();
+    followTerminalSize();
+    clearok(curscr, TRUE);
+    paint();
+}
+
+void TerminalHost::followTerminalSize() {
+    const std::optional<TerminalSize> told = tellTerminalSize();
+    if (told && (told->width != COLS || told->height != LINES)) resize_term(told->height, told->width);
+}
+
+TerminalHost::Clock::time_point TerminalHost::escapeDelayFromNow() const {
+    return Clock::now() + std::chrono::milliseconds(session_.escapeDelay);
+}
+
+void TerminalHost::paintIfPending() {
+    if (paintPending_) paint();
+}
+
+// The screen at the terminal's top left with the cursor at the screen's cursor, or the size
+// notice while the terminal is too small; ncurses sends only what changed since the last.
+void TerminalHost::paint() {
+    int rows = 0;
+    int columns = 0;
+    getmaxyx(stdscr, rows, columns);
+    erase();
+    if (screenFitsTerminal(columns, rows)) {
+        paintScreen(colourPairs_, textScreen());
+    } else {
+        paintNotice(columns, rows);
+    }
+    refresh();
+    paintPending_ = false;
+}
+
+void TerminalHost::endOnSignal(int signal) {
+    giveBackTerminal(session_);
+    std::exit(128 + signal);
+}
+
+void TerminalHost::endOnLostTerminal() {
+    giveBackTerminal(session_);
+    std::fputs("drobbletop-txt: the terminal was closed or could not be read\n", stderr);
+    std::exit(1);
 }

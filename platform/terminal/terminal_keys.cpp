@@ -1,102 +1,238 @@
-// The terminal's keys as the PC keyboard delivered them.
-
+// The key decoder's states, one step per byte.
 #include "platform/terminal/terminal_keys.h"
 
-#include <curses.h>
-
-#include <array>
+#include <algorithm>
+#include <string_view>
 
 #include "platform/codepage.h"
 #include "platform/keys.h"
-#include "platform/terminal/terminal_sequences.h"
-#include "platform/terminal/terminal_utf8.h"
 
 namespace {
 
-struct KeyCodeEntry {
-    int keyCode;
-    SpecialKey key;
-};
+constexpr std::uint8_t BELL = 7;
+constexpr KeyPress ESCAPE{ESCAPE_KEY, false};
 
-// ncurses' names of the keys without a character. The shifted cursor and editing keys give
-// the plain key's scan code, as the PC did; the keypad's corner keys are Home, PgUp, End and
-// PgDn; Find and Select are Home and End on terminals with a VT220-style editing keypad.
-constexpr std::array<KeyCodeEntry, 38> KEY_CODES = {{
-    {KEY_F(1), SpecialKey::F1},         {KEY_F(2), SpecialKey::F2},
-    {KEY_F(3), SpecialKey::F3},         {KEY_F(4), SpecialKey::F4},
-    {KEY_F(5), SpecialKey::F5},         {KEY_F(6), SpecialKey::F6},
-    {KEY_F(7), SpecialKey::F7},         {KEY_F(8), SpecialKey::F8},
-    {KEY_F(9), SpecialKey::F9},         {KEY_F(10), SpecialKey::F10},
-    {KEY_F(11), SpecialKey::F11},       {KEY_F(12), SpecialKey::F12},
-    {KEY_IC, SpecialKey::Insert},       {KEY_SIC, SpecialKey::Insert},
-    {KEY_DC, SpecialKey::Delete},       {KEY_SDC, SpecialKey::Delete},
-    {KEY_HOME, SpecialKey::Home},       {KEY_SHOME, SpecialKey::Home},
-    {KEY_A1, SpecialKey::Home},         {KEY_FIND, SpecialKey::Home},
-    {KEY_END, SpecialKey::End},         {KEY_SEND, SpecialKey::End},
-    {KEY_C1, SpecialKey::End},          {KEY_SELECT, SpecialKey::End},
-    {KEY_PPAGE, SpecialKey::PageUp},    {KEY_SPREVIOUS, SpecialKey::PageUp},
-    {KEY_A3, SpecialKey::PageUp},       {KEY_NPAGE, SpecialKey::PageDown},
-    {KEY_SNEXT, SpecialKey::PageDown},  {KEY_C3, SpecialKey::PageDown},
-    {KEY_UP, SpecialKey::Up},           {KEY_SR, SpecialKey::Up},
-    {KEY_DOWN, SpecialKey::Down},       {KEY_SF, SpecialKey::Down},
-    {KEY_LEFT, SpecialKey::Left},       {KEY_SLEFT, SpecialKey::Left},
-    {KEY_RIGHT, SpecialKey::Right},     {KEY_SRIGHT, SpecialKey::Right},
-}};
-
-// Key codes of ncurses that are PC keys with a character: Enter and Backspace.
-struct CharacterKeyEntry {
-    int keyCode;
-    std::uint8_t code;
-};
-constexpr std::array<CharacterKeyEntry, 2> CHARACTER_KEY_CODES = {{
-    {KEY_ENTER, ENTER_KEY},
-    {KEY_BACKSPACE, BACKSPACE_KEY},
-}};
+// Escape and one of these starts a string that runs to BEL or ST: DCS, SOS, OSC, PM, APC.
+constexpr std::string_view STRING_STARTS = "PX]^_";
 
 // Characters a terminal sends for Enter and Backspace that the PC gave another code:
 // Return as line feed, and Backspace as DEL.
 struct ControlEntry {
-    std::uint32_t character;
+    char32_t character;
     std::uint8_t code;
 };
 constexpr std::array<ControlEntry, 2> CONTROL_CHARACTERS = {{
-    {'\n', 13},
-    {0x7F, 8},
+    {'\n', ENTER_KEY},
+    {0x7F, BACKSPACE_KEY},
 }};
 
-std::optional<KeyPress> decodeKeyCode(int keyCode) {
-    for (const KeyCodeEntry& entry : KEY_CODES)
-        if (entry.keyCode == keyCode) return KeyPress{scanCode(entry.key), true};
-    for (const CharacterKeyEntry& entry : CHARACTER_KEY_CODES)
-        if (entry.keyCode == keyCode) return KeyPress{entry.code, false};
-    if (keyCode == KEY_BTAB) return KeyPress{*tabScanCode({.shift = true}), true};  // back-tab
-    return std::nullopt;  // resize and every key the PC had no code for
-}
-
-std::optional<KeyPress> decodeCharacter(std::uint32_t character) {
-    for (const ControlEntry& entry : CONTROL_CHARACTERS)
-        if (entry.character == character) return KeyPress{entry.code, false};
-    // 0 would read as the first half of a key without a character.
-    if (character == 0) return std::nullopt;
-    std::uint8_t byte = 0;
-    if (!cp850::fromUnicode(static_cast<char32_t>(character), byte)) return std::nullopt;
-    return KeyPress{byte, false};
-}
-
-InputOutcome decodeUtf8Character(std::uint8_t lead, const ReadFollowing& readFollowing) {
-    Utf8Outcome outcome = decodeUtf8(lead, readFollowing);
-    if (!outcome.character) return {std::nullopt, outcome.leftOver};
-    return {decodeCharacter(*outcome.character), std::nullopt};
-}
+bool startsString(std::uint8_t byte) { return byte != 0 && STRING_STARTS.find(static_cast<char>(byte)) != std::string_view::npos; }
 
 }  // namespace
 
-InputOutcome decodeInput(TerminalInput first, const ReadFollowing& readFollowing) {
-    if (first.isKeyCode) return {decodeKeyCode(static_cast<int>(first.value)), std::nullopt};
-    if (first.value == ESCAPE_KEY) {
-        EscapeOutcome outcome = decodeAfterEscape(readFollowing);
-        return {outcome.key, outcome.leftOver};
+DecodedKeys TerminalKeyDecoder::feed(std::uint8_t byte) {
+    DecodedKeys out;
+    step(byte, out);
+    return out;
+}
+
+DecodedKeys TerminalKeyDecoder::expire() {
+    DecodedKeys out;
+    if (state_ == State::Escape) {
+        out.add(ESCAPE);
+    } else if (state_ == State::Introduced) {
+        std::optional<KeyPress> key = altKeyOf(introducer_);
+        if (!key) key = ownKey();
+        if (key) out.add(*key);
     }
-    if (first.value >= 0x80) return decodeUtf8Character(static_cast<std::uint8_t>(first.value), readFollowing);
-    return {decodeCharacter(first.value), std::nullopt};
+    reset();
+    return out;
+}
+
+void TerminalKeyDecoder::reset() {
+    state_ = State::Ground;
+    utf8_ = {};
+}
+
+void TerminalKeyDecoder::step(std::uint8_t byte, DecodedKeys& out) {
+    if (waitsForDelay() && seenLength_ <= seen_.size()) {
+        if (seenLength_ < seen_.size()) seen_[seenLength_] = static_cast<char>(byte);
+        ++seenLength_;
+    }
+    switch (state_) {
+        case State::Ground: ground(byte, out); break;
+        case State::Utf8: utf8(byte, out); break;
+        case State::Escape: afterEscape(byte, out); break;
+        case State::Introduced: introduced(byte, out); break;
+        case State::Csi: csi(byte, out); break;
+        case State::LinuxFunction: linuxFunction(byte, out); break;
+        case State::Ss3: ss3(byte, out); break;
+        case State::Mouse:
+            if (--mouseBytesLeft_ == 0) state_ = State::Ground;
+            break;
+        case State::String: string(byte, out); break;
+        case State::StringEscape: stringEscape(byte, out); break;
+    }
+}
+
+void TerminalKeyDecoder::ground(std::uint8_t byte, DecodedKeys& out) {
+    if (byte == ESCAPE_KEY) {
+        beginEscape();
+        return;
+    }
+    char32_t ch = 0;
+    switch (feedUtf8(utf8_, byte, ch)) {
+        case Utf8Step::Character: character(ch, out); break;
+        case Utf8Step::Pending: state_ = State::Utf8; break;
+        case Utf8Step::Invalid:
+        case Utf8Step::Broken: break;  // a byte that starts no character gives no key
+    }
+}
+
+// Ctrl+Space (0) would read as the first half of a key without a character: it gives none.
+void TerminalKeyDecoder::character(char32_t ch, DecodedKeys& out) {
+    for (const ControlEntry& entry : CONTROL_CHARACTERS)
+        if (entry.character == ch) return out.add({entry.code, false});
+    std::uint8_t byte = 0;
+    if (ch != 0 && cp850::fromUnicode(ch, byte)) out.add({byte, false});
+}
+
+void TerminalKeyDecoder::utf8(std::uint8_t byte, DecodedKeys& out) {
+    char32_t ch = 0;
+    switch (feedUtf8(utf8_, byte, ch)) {
+        case Utf8Step::Character:
+            state_ = State::Ground;
+            character(ch, out);
+            break;
+        case Utf8Step::Pending: break;
+        case Utf8Step::Invalid:
+        case Utf8Step::Broken:  // the character is dropped, the byte read anew
+            state_ = State::Ground;
+            ground(byte, out);
+            break;
+    }
+}
+
+void TerminalKeyDecoder::beginEscape() {
+    state_ = State::Escape;
+    seen_[0] = static_cast<char>(ESCAPE_KEY);
+    seenLength_ = 1;
+}
+
+// Escape and a second byte at once: a sequence or a string begins, or Alt with a letter or
+// digit; anything else was an Escape of its own, and the byte is read anew.
+void TerminalKeyDecoder::afterEscape(std::uint8_t byte, DecodedKeys& out) {
+    if (byte == '[') {
+        state_ = State::Csi;
+        sequence_ = {};
+    } else if (byte == 'O' || startsString(byte)) {
+        state_ = State::Introduced;
+        introducer_ = byte;
+    } else if (byte == ESCAPE_KEY) {
+        out.add(ESCAPE);
+        beginEscape();
+    } else if (std::optional<KeyPress> key = altKeyOf(byte)) {
+        end(key, out);
+    } else if (std::optional<KeyPress> own = ownKey()) {
+        end(own, out);
+    } else {
+        out.add(ESCAPE);
+        endBrokenOff(byte, out);
+    }
+}
+
+void TerminalKeyDecoder::introduced(std::uint8_t byte, DecodedKeys& out) {
+    if (introducer_ == 'O') {
+        state_ = State::Ss3;
+        sequence_ = {};
+        ss3(byte, out);
+    } else {
+        state_ = State::String;
+        string(byte, out);
+    }
+}
+
+// CSI M with nothing between is an X10 mouse report, whose three bytes that follow carry
+// the button and the place as bytes of any value.
+void TerminalKeyDecoder::csi(std::uint8_t byte, DecodedKeys& out) {
+    const bool bare = !sequence_.hasParameterBytes && !sequence_.hasIntermediate;
+    if (byte == '[' && bare) {
+        state_ = State::LinuxFunction;
+        return;
+    }
+    switch (addSequenceByte(sequence_, byte)) {
+        case SequenceByte::Taken: endAtOwnKey(out); break;
+        case SequenceByte::Final:
+            if (byte == 'M' && bare && !ownKey()) {
+                state_ = State::Mouse;
+                mouseBytesLeft_ = 3;
+                break;
+            }
+            end(keyOfControlSequence(sequence_, static_cast<char>(byte)), out);
+            break;
+        case SequenceByte::Other: endBrokenOff(byte, out); break;
+    }
+}
+
+void TerminalKeyDecoder::linuxFunction(std::uint8_t byte, DecodedKeys& out) {
+    ControlSequence none;
+    if (addSequenceByte(none, byte) == SequenceByte::Final) {
+        end(keyOfLinuxFunction(static_cast<char>(byte)), out);
+    } else {
+        endBrokenOff(byte, out);
+    }
+}
+
+void TerminalKeyDecoder::ss3(std::uint8_t byte, DecodedKeys& out) {
+    switch (addSequenceByte(sequence_, byte)) {
+        case SequenceByte::Taken: endAtOwnKey(out); break;
+        case SequenceByte::Final: end(keyOfSs3(sequence_, static_cast<char>(byte)), out); break;
+        case SequenceByte::Other: endBrokenOff(byte, out); break;
+    }
+}
+
+void TerminalKeyDecoder::string(std::uint8_t byte, DecodedKeys&) {
+    if (byte == BELL) {
+        state_ = State::Ground;
+    } else if (byte == ESCAPE_KEY) {
+        state_ = State::StringEscape;
+    }
+}
+
+// Escape and "\" is ST, the string's end; an Escape with anything else ends the string too,
+// and begins what follows.
+void TerminalKeyDecoder::stringEscape(std::uint8_t byte, DecodedKeys& out) {
+    if (byte == '\\') {
+        state_ = State::Ground;
+        return;
+    }
+    beginEscape();
+    step(byte, out);
+}
+
+// A complete sequence: its key, or the terminal type's own key of that string.
+void TerminalKeyDecoder::end(std::optional<KeyPress> key, DecodedKeys& out) {
+    state_ = State::Ground;
+    if (!key) key = ownKey();
+    if (key) out.add(*key);
+}
+
+// A string of the terminal's own that ends before a final byte (rxvt's Shift+Home, "[7$").
+void TerminalKeyDecoder::endAtOwnKey(DecodedKeys& out) {
+    if (std::optional<KeyPress> own = ownKey()) end(own, out);
+}
+
+// A byte that is no part of the sequence begun: the sequence is dropped, the byte read anew.
+void TerminalKeyDecoder::endBrokenOff(std::uint8_t byte, DecodedKeys& out) {
+    state_ = State::Ground;
+    ground(byte, out);
+}
+
+std::optional<KeyPress> TerminalKeyDecoder::ownKey() const {
+    if (seenLength_ > seen_.size()) return std::nullopt;
+    const std::string_view seen(seen_.data(), seenLength_);
+    auto found = std::find_if(ownKeys_.begin(), ownKeys_.end(),
+                              [seen](const OwnKeyString& own) { return own.bytes == seen; });
+    if (found == ownKeys_.end()) return std::nullopt;
+    return found->key;
 }

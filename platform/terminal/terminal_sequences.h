@@ -1,30 +1,42 @@
-// What follows an Escape that ncurses handed over as it came: the escape sequences of the
-// xterm kind for keys with and without Shift, Ctrl and Alt, Alt+letter (Escape at once
-// followed by a letter or digit), and what is no key at all and must never become one:
-// mouse reports, the terminal's replies, OSC, DCS, APC, PM and SOS strings. Pure: the host
-// does the reading.
+// The keys that the terminal's escape sequences name, once a sequence is complete: the
+// control sequences of the xterm kind (CSI) with Shift, Ctrl and Alt, SS3 keypad keys, and
+// the Linux console's function keys. Pure: the key decoder collects the bytes and asks here.
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
-#include <string_view>
 
 #include "platform/host.h"
-#include "platform/terminal/terminal_input_kinds.h"
 
-// What an Escape and the input that followed it at once stand for:
-// - nothing followed: Escape;
-// - a letter or digit: that key with Alt;
-// - a control sequence (CSI or SS3): the key it names, with its modifiers; one that names no
-//   key (a mouse report, a reply) is dropped whole;
-// - a string (OSC, DCS, APC, PM, SOS): dropped up to its end (BEL or ST);
-// - anything else: Escape, and what followed is handed back as `leftOver` for the next read.
-// A sequence cut short is dropped as far as it came; the input that cut it short, when it is
-// no part of a sequence, is handed back as `leftOver`.
-struct EscapeOutcome {
-    std::optional<KeyPress> key;
-    std::optional<TerminalInput> leftOver;
+inline constexpr std::size_t MAX_SEQUENCE_PARAMETERS = 4;
+
+// A control sequence's parameters (numbers separated by ";", missing ones 1), and whether it
+// had a private marker ("<", "=", ">", "?") or an intermediate byte, which no key has.
+struct ControlSequence {
+    std::array<int, MAX_SEQUENCE_PARAMETERS> parameters{1, 1, 1, 1};
+    std::size_t count = 0;  // parameters given, once the final byte came
+    bool hasParameterBytes = false;
+    bool hasPrivateMarker = false;
+    bool hasIntermediate = false;
+    bool inNumber = false;
 };
-EscapeOutcome decodeAfterEscape(const ReadFollowing& readFollowing);
 
-// The key that a whole escape sequence (a terminfo key string, Escape included) names.
-std::optional<KeyPress> keyOfSequence(std::string_view sequence);
+// What a byte is to a control sequence that has begun.
+enum class SequenceByte : std::uint8_t {
+    Taken,  // a parameter or intermediate byte: the sequence goes on
+    Final,  // the final byte: the sequence is complete
+    Other,  // no part of a sequence (a control character, Escape, ...): it breaks it off
+};
+SequenceByte addSequenceByte(ControlSequence& sequence, std::uint8_t byte);
+
+// The key that a complete CSI sequence names, or none (a mouse report, a reply, a key the PC
+// had no code for).
+std::optional<KeyPress> keyOfControlSequence(const ControlSequence& sequence, char final);
+// The key that a complete SS3 sequence names: a cursor key, F1 to F4, a keypad key.
+std::optional<KeyPress> keyOfSs3(const ControlSequence& sequence, char final);
+// The Linux console's F1 to F5: Escape, "[", "[" and "A" to "E".
+std::optional<KeyPress> keyOfLinuxFunction(char final);
+// Escape and a character: Alt with that letter or digit key, or none for other characters.
+std::optional<KeyPress> altKeyOf(std::uint8_t character);

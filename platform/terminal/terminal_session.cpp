@@ -1,6 +1,11 @@
 // Starting and stopping ncurses on the process's terminal.
 #include "platform/terminal/terminal_session.h"
 
+// Before term.h, whose macros (lines, columns, ...) would rename what these declare.
+#include "platform/keys.h"
+#include "platform/terminal/terminal_signals.h"
+#include "platform/terminal/terminal_size.h"
+
 #include <curses.h>
 #include <langinfo.h>
 #include <term.h>
@@ -13,17 +18,32 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/terminal/terminal_restore.h"
-#include "platform/terminal/terminal_sequences.h"
-#include "platform/terminal/terminal_signals.h"
-#include "platform/terminal/terminal_size.h"
-
 namespace {
 
 constexpr int ESCAPE_DELAY_MS = 25;
 constexpr const char* UNKNOWN_TYPE = "cannot use this terminal (is TERM set to a known type?)";
 
-SCREEN* session = nullptr;
+// terminfo's names of the keys without a character. The shifted cursor and editing keys give
+// the plain key's scan code, as the PC did; the keypad's corner keys are Home, PgUp, End and
+// PgDn; Find and Select are Home and End on terminals with a VT220-style editing keypad.
+struct TerminfoKey {
+    const char* capability;
+    SpecialKey key;
+};
+constexpr std::array<TerminfoKey, 36> TERMINFO_KEYS = {{
+    {"kf1", SpecialKey::F1},       {"kf2", SpecialKey::F2},       {"kf3", SpecialKey::F3},
+    {"kf4", SpecialKey::F4},       {"kf5", SpecialKey::F5},       {"kf6", SpecialKey::F6},
+    {"kf7", SpecialKey::F7},       {"kf8", SpecialKey::F8},       {"kf9", SpecialKey::F9},
+    {"kf10", SpecialKey::F10},     {"kf11", SpecialKey::F11},     {"kf12", SpecialKey::F12},
+    {"kich1", SpecialKey::Insert}, {"kIC", SpecialKey::Insert},   {"kdch1", SpecialKey::Delete},
+    {"kDC", SpecialKey::Delete},   {"khome", SpecialKey::Home},   {"kHOM", SpecialKey::Home},
+    {"ka1", SpecialKey::Home},     {"kfnd", SpecialKey::Home},    {"kend", SpecialKey::End},
+    {"kEND", SpecialKey::End},     {"kc1", SpecialKey::End},      {"kslt", SpecialKey::End},
+    {"kpp", SpecialKey::PageUp},   {"kPRV", SpecialKey::PageUp},  {"ka3", SpecialKey::PageUp},
+    {"knp", SpecialKey::PageDown}, {"kNXT", SpecialKey::PageDown}, {"kc3", SpecialKey::PageDown},
+    {"kcuu1", SpecialKey::Up},     {"kri", SpecialKey::Up},       {"kcud1", SpecialKey::Down},
+    {"kind", SpecialKey::Down},    {"kcub1", SpecialKey::Left},   {"kcuf1", SpecialKey::Right},
+}};
 
 [[noreturn]] void failToStart(const char* why) {
     std::fprintf(stderr, "drobbletop-txt: %s\n", why);
@@ -61,30 +81,20 @@ void passFlowControlAndQuitKeys() {
     def_prog_mode();
 }
 
-// The key codes ncurses gives modified keys where the terminal type names them: their
-// sequences are let through to the key decoding, which reads the modifiers from them for
-// every terminal type alike. The mouse's too, so that a report is dropped whole.
-void passSequence(const char* name) {
+// Only strings that begin with Escape: a key string of a single control character (Down as
+// line feed, Left as Backspace on some old types) would take that character from the game.
+void addOwnKey(std::vector<OwnKeyString>& keys, const char* name, KeyPress key) {
     const char* string = tigetstr(name);
-    if (isAbsentCapability(string) || !keyOfSequence(string)) return;
-    int code = key_defined(string);
-    if (code > 0) keyok(code, FALSE);
+    if (isAbsentCapability(string) || string[0] != static_cast<char>(ESCAPE_KEY) || string[1] == '\0') return;
+    keys.push_back({string, key});
 }
 
-void passModifiedKeySequences() {
-    constexpr std::array<const char*, 10> BASES = {"kDC",  "kDN",  "kEND", "kHOM", "kIC",
-                                                   "kLFT", "kNXT", "kPRV", "kRIT", "kUP"};
-    std::array<char, 8> name{};
-    for (const char* base : BASES)
-        for (int modifier = 3; modifier <= 7; ++modifier) {
-            std::snprintf(name.data(), name.size(), "%s%d", base, modifier);
-            passSequence(name.data());
-        }
-    for (int f = 13; f <= 63; ++f) {
-        std::snprintf(name.data(), name.size(), "kf%d", f);
-        passSequence(name.data());
-    }
-    keyok(KEY_MOUSE, FALSE);
+std::vector<OwnKeyString> ownKeyStrings() {
+    std::vector<OwnKeyString> keys;
+    for (const TerminfoKey& entry : TERMINFO_KEYS) addOwnKey(keys, entry.capability, {scanCode(entry.key), true});
+    addOwnKey(keys, "kent", {ENTER_KEY, false});
+    addOwnKey(keys, "kcbt", {*tabScanCode({.shift = true}), true});
+    return keys;
 }
 
 // What endwin would send, for the crash handler: plain attributes and colours, the cursor
@@ -94,23 +104,29 @@ void prepareCrashRestore() {
                                          capability("rmkx"), capability("rmcup")}));
 }
 
+// The host reads and decodes the input itself (see terminal_keys.h): ncurses' wgetch
+// decodes only the terminfo strings of the keys, drops the modified keys it has no names
+// for, and takes the end of what one read brought as the end of a sequence. keypad() is
+// still set, for its other half: the keypad's application mode, in which the keypad's digits
+// arrive as sequences that tell them from the other digits. With typeahead off, ncurses
+// never looks at the input, where it would break off a paint when a key came.
 void setModes() {
     cbreak();
     noecho();
     nonl();
     keypad(stdscr, TRUE);
+    typeahead(-1);
     if (std::getenv("ESCDELAY") == nullptr) set_escdelay(ESCAPE_DELAY_MS);
     if (has_colors()) {
         start_color();
         use_default_colors();
     }
     passFlowControlAndQuitKeys();
-    passModifiedKeySequences();
 }
 
 }  // namespace
 
-void startTerminal() {
+TerminalSession takeOverTerminal() {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
         failToStart("needs a terminal on standard input and output");
     chooseLocale();
@@ -118,33 +134,19 @@ void startTerminal() {
     saveTerminalModes();
     installExitSignals();
     tellTerminalSize();
-    session = newterm(nullptr, stdout, stdin);
-    if (session == nullptr) failToStart(UNKNOWN_TYPE);
+    TerminalSession session;
+    session.ncursesScreen = newterm(nullptr, stdout, stdin);
+    if (session.ncursesScreen == nullptr) failToStart(UNKNOWN_TYPE);
     setModes();
+    session.escapeDelay = get_escdelay();
+    session.ownKeys = ownKeyStrings();
     prepareCrashRestore();
+    return session;
 }
 
-void stopTerminal() {
-    if (session == nullptr) return;
+void giveBackTerminal(TerminalSession& session) {
+    if (session.ncursesScreen == nullptr) return;
     endwin();
     disarmCrashRestore();
-    session = nullptr;
-}
-
-// endwin and the next refresh take the terminal over again as at start: the program's modes,
-// the alternate screen, the keypad, every cell repainted.
-void resumeTerminal() {
-    endwin();
-    followTerminalSize();
-}
-
-void endOnSignal(int signal) {
-    stopTerminal();
-    std::exit(128 + signal);
-}
-
-void endOnLostTerminal() {
-    stopTerminal();
-    std::fputs("drobbletop-txt: the terminal was closed or could not be read\n", stderr);
-    std::exit(1);
+    session.ncursesScreen = nullptr;
 }

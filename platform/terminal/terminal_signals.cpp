@@ -1,4 +1,5 @@
-// Ending and crash signals, with handlers that only do what is safe in a signal handler.
+// Ending and crash signals, with handlers that only do what is safe in a signal handler. The
+// handlers can reach only what is at file scope: the pipe and the crash restore live here.
 #include "platform/terminal/terminal_signals.h"
 
 #include <fcntl.h>
@@ -75,6 +76,20 @@ void install(int signal, void (*handler)(int), int flags) {
     sigaction(signal, &action, nullptr);
 }
 
+void appendWithoutPadding(std::string& out, std::string_view capability) {
+    while (!capability.empty()) {
+        std::size_t padding = capability.find("$<");
+        std::size_t end = padding == std::string_view::npos ? std::string_view::npos
+                                                            : capability.find('>', padding);
+        if (end == std::string_view::npos) {
+            out += capability;
+            return;
+        }
+        out += capability.substr(0, padding);
+        capability.remove_prefix(end + 1);
+    }
+}
+
 }  // namespace
 
 void installExitSignals() {
@@ -123,3 +138,14 @@ void installCrashRestore(std::string_view restoreBytes) {
 }
 
 void disarmCrashRestore() { crashRestoreArmed = 0; }
+
+bool isAbsentCapability(const char* capability) {
+    return capability == nullptr || capability == reinterpret_cast<const char*>(-1);
+}
+
+std::string restoreSequence(std::initializer_list<const char*> capabilities) {
+    std::string out;
+    for (const char* capability : capabilities)
+        if (!isAbsentCapability(capability)) appendWithoutPadding(out, capability);
+    return out;
+}

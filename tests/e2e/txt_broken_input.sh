@@ -5,8 +5,10 @@
 # never become moves or name characters; and 64 KiB of keys pasted at once are taken in order.
 source "$(dirname "$0")/txt_tmux.bash"
 
-# Byte sequences in hex that are no UTF-8 character.
-broken=("c3" "e4" "80" "bf" "c0 af" "e0 80 af" "f0 82 82 ac" "ed a0 80" "f4 90 80 80" "fe" "ff" "e2 82")
+# Byte sequences in hex that are no UTF-8 character, among them a second byte just outside its
+# range after E0, ED, F0 and F4, and an overlong "1" (which would play a move).
+broken=("c3" "e4" "80" "bf" "c0 af" "e0 80 af" "f0 82 82 ac" "ed a0 80" "f4 90 80 80" "fe" "ff" "e2 82"
+    "f0 80 80 b1" "e0 9f bf" "ed bf bf" "f0 8f bf bf" "f4 bf bf bf")
 
 send_bytes() { local hex; for hex in "$@"; do txt_keys -H $hex; done; }
 

@@ -24,6 +24,21 @@ for case in "C-c 130" "TERM 143" "HUP 129" "SEGV 139" "ABRT 134"; do
     txt_stop
 done
 
+# A signal that comes while the program is busy with keys (so that it arrives before the key
+# wait blocks again) is answered as soon as it waits: 64 KiB of wrong menu keys and SIGTERM.
+txt_start 80 25
+txt_wait_for "_D_eutsch / _e_nglish"
+txt_keys e
+txt_wait_for "_e_nd"
+head -c 65536 /dev/zero | tr '\0' x > "$txt_dir/paste"
+"${txt_tmux[@]}" load-buffer "$txt_dir/paste"
+"${txt_tmux[@]}" paste-buffer -d
+kill -s TERM "$txt_pid"
+txt_wait_for_exit
+txt_expect_equal "TERM while busy: exit code" "$txt_rc" 143
+txt_expect_restored
+txt_stop
+
 # Ctrl+Z gives the shell its terminal back, and fg brings the program's screen back whole.
 txt_start_shell 80 25
 txt_keys "$txt_program" Enter

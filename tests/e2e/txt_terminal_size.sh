@@ -28,6 +28,18 @@ resize 40 10
 txt_expect_soon "notice at 40 x 10" "$(printf '%s\n' "Mindestens 80 × 25" "At least 80 × 25")" txt_rows 1 10
 resize 80 25
 txt_expect_soon "menu after growing again" "$menu" txt_rows 1 25
+
+# One side too short is enough for the notice: the height alone, then the width alone; the
+# menu's end key pressed meanwhile is dropped.
+for size in "80 20" "79 25"; do
+    resize $size
+    txt_expect_soon "notice at ${size/ / x }" "$(printf '%s\n' \
+        "Bitte das Terminal auf mindestens 80 × 25 vergrößern" \
+        "Please enlarge the terminal to at least 80 × 25")" txt_rows 1 2
+    txt_keys_read e
+    resize 80 25
+    txt_expect_soon "menu after ${size/ / x }" "$menu" txt_rows 1 25
+done
 txt_expect_soon "cursor below the menu" "0,7" txt_pane '#{cursor_x},#{cursor_y}'
 
 txt_keys e

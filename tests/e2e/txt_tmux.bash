@@ -81,12 +81,14 @@ txt_start_shell() {
     txt_wait_for '$'
 }
 
-# txt_child_program PARENT: the process id of a drobbletop-txt whose parent is PARENT, if any.
+# txt_child_program PARENT: the process id of the program (drobbletop-txt, unless a test set
+# txt_program to another) whose parent is PARENT, if any.
 txt_child_program() {
-    local stat pid comm state parent
+    local stat pid comm state parent name
+    name=$(basename "$txt_program")
     for stat in /proc/[0-9]*/stat; do
         { read -r pid comm state parent _ < "$stat"; } 2>/dev/null || continue
-        if [ "$parent" = "$1" ] && [ "$comm" = "(drobbletop-txt)" ]; then
+        if [ "$parent" = "$1" ] && [ "$comm" = "(${name:0:15})" ]; then
             echo "$pid"
             return
         fi

@@ -1,119 +1,63 @@
-// Unit tests of the terminal's keys: ncurses' key codes, the characters put together from
-// their UTF-8 bytes, and the escape sequences, as PC keys; and what is no key at all (broken
-// UTF-8, mouse reports, strings), which must never become one.
+// Unit tests of the terminal's key decoder: the characters put together from their UTF-8
+// bytes, the escape sequences as PC keys, and what is no key at all (broken UTF-8, mouse
+// reports, replies, strings), which must never become one; and all of it however the reads
+// cut it, with the escape delay passing or not between the pieces.
 
-#include <curses.h>
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/keys.h"
 #include "platform/terminal/terminal_keys.h"
-#include "platform/terminal/terminal_sequences.h"
 
 namespace {
 
-TerminalInput keyCode(int code) { return {true, static_cast<std::uint32_t>(code)}; }
-TerminalInput byte(unsigned char b) { return {false, b}; }
-
-std::vector<TerminalInput> bytes(std::string_view text) {
-    std::vector<TerminalInput> inputs;
-    for (char ch : text) inputs.push_back(byte(static_cast<unsigned char>(ch)));
-    return inputs;
+// Keys are written as "a", "^13" for a control code and "<73>" for a scan code.
+void appendKeys(std::string& keys, const DecodedKeys& decoded) {
+    for (KeyPress key : decoded) {
+        char text[8];
+        if (key.extended) std::snprintf(text, sizeof text, "<%02X>", key.code);
+        else if (key.code < 0x20 || key.code >= 0x7F) std::snprintf(text, sizeof text, "^%d", key.code);
+        else std::snprintf(text, sizeof text, "%c", key.code);
+        keys += text;
+    }
 }
 
-KeyPress extended(SpecialKey key) { return {scanCode(key), true}; }
-KeyPress plain(std::uint8_t code) { return {code, false}; }
-
-void expectKey(std::optional<KeyPress> actual, std::optional<KeyPress> expected) {
-    ASSERT_EQ(actual.has_value(), expected.has_value());
-    if (!expected) return;
-    EXPECT_EQ(actual->code, expected->code);
-    EXPECT_EQ(actual->extended, expected->extended);
-}
-
-// One input with nothing after it.
-std::optional<KeyPress> decodeAlone(TerminalInput input) {
-    return decodeInput(input, [] { return std::optional<TerminalInput>(); }).key;
-}
-
-// The keys that the host makes of what the terminal sent, chunk by chunk: within a chunk
-// every input is already there when the decoding looks for it; between two chunks nothing
-// is (the terminal sent them apart). Keys are written as "a", "^13" for a control code and
-// "<73>" for a scan code, one after the other.
-std::string keysOf(const std::vector<std::vector<TerminalInput>>& chunks) {
+// The keys that the decoder makes of what the terminal sent, piece by piece: within a piece
+// each byte follows the one before within the escape delay; between two pieces, and after
+// the last, the delay passes (the host then calls expire(), as it does when its wait with
+// the delay's timeout ends with nothing read).
+std::string keysOf(TerminalKeyDecoder& decoder, const std::vector<std::string_view>& pieces) {
     std::string keys;
-    for (const std::vector<TerminalInput>& chunk : chunks) {
-        std::size_t at = 0;
-        ReadFollowing read = [&]() -> std::optional<TerminalInput> {
-            if (at == chunk.size()) return std::nullopt;
-            return chunk[at++];
-        };
-        std::optional<TerminalInput> leftOver;
-        while (leftOver || at < chunk.size()) {
-            TerminalInput first = leftOver ? *leftOver : chunk[at++];
-            InputOutcome outcome = decodeInput(first, read);
-            leftOver = outcome.leftOver;
-            if (!outcome.key) continue;
-            char text[8];
-            const int code = outcome.key->code;
-            if (outcome.key->extended) std::snprintf(text, sizeof text, "<%02X>", code);
-            else if (code < 0x20 || code >= 0x7F) std::snprintf(text, sizeof text, "^%d", code);
-            else std::snprintf(text, sizeof text, "%c", code);
-            keys += text;
-        }
+    for (std::string_view piece : pieces) {
+        for (char byte : piece) appendKeys(keys, decoder.feed(static_cast<std::uint8_t>(byte)));
+        if (decoder.waitsForDelay()) appendKeys(keys, decoder.expire());
     }
     return keys;
 }
-std::string keysOf(std::string_view sent) { return keysOf({bytes(sent)}); }
-
-TEST(TerminalKeys, KeysWithoutACharacterGiveTheirScanCodes) {
-    struct Case {
-        int keyCode;
-        SpecialKey key;
-    };
-    const Case cases[] = {
-        {KEY_F(1), SpecialKey::F1},      {KEY_F(5), SpecialKey::F5},     {KEY_F(10), SpecialKey::F10},
-        {KEY_F(11), SpecialKey::F11},    {KEY_F(12), SpecialKey::F12},   {KEY_IC, SpecialKey::Insert},
-        {KEY_DC, SpecialKey::Delete},    {KEY_HOME, SpecialKey::Home},   {KEY_END, SpecialKey::End},
-        {KEY_PPAGE, SpecialKey::PageUp}, {KEY_NPAGE, SpecialKey::PageDown},
-        {KEY_UP, SpecialKey::Up},        {KEY_DOWN, SpecialKey::Down},   {KEY_LEFT, SpecialKey::Left},
-        {KEY_RIGHT, SpecialKey::Right},
-        // With Shift the PC gave the plain key's code.
-        {KEY_SLEFT, SpecialKey::Left},   {KEY_SRIGHT, SpecialKey::Right}, {KEY_SR, SpecialKey::Up},
-        {KEY_SF, SpecialKey::Down},      {KEY_SHOME, SpecialKey::Home},  {KEY_SEND, SpecialKey::End},
-        {KEY_SDC, SpecialKey::Delete},   {KEY_SIC, SpecialKey::Insert},
-        {KEY_SPREVIOUS, SpecialKey::PageUp}, {KEY_SNEXT, SpecialKey::PageDown},
-        // The keypad's corners and a VT220 editing keypad.
-        {KEY_A1, SpecialKey::Home},      {KEY_A3, SpecialKey::PageUp},   {KEY_C1, SpecialKey::End},
-        {KEY_C3, SpecialKey::PageDown},  {KEY_FIND, SpecialKey::Home},   {KEY_SELECT, SpecialKey::End},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.keyCode);
-        expectKey(decodeAlone(keyCode(c.keyCode)), extended(c.key));
-    }
+std::string keysOf(const std::vector<std::string_view>& pieces) {
+    TerminalKeyDecoder decoder;
+    return keysOf(decoder, pieces);
 }
+std::string keysOf(std::string_view sent) { return keysOf(std::vector<std::string_view>{sent}); }
 
 TEST(TerminalKeys, EnterBackspaceTabEscapeAndControlLettersGiveThePcCodes) {
     struct Case {
-        TerminalInput input;
-        std::uint8_t code;
+        std::string_view sent;
+        std::string keys;
     };
     const Case cases[] = {
-        {keyCode(KEY_ENTER), 13},     {byte('\r'), 13}, {byte('\n'), 13},
-        {keyCode(KEY_BACKSPACE), 8},  {byte(0x7F), 8},  {byte(8), 8},
-        {byte('\t'), 9},              {byte(27), 27},
-        {byte(1), 1},                 {byte(3), 3},     {byte(26), 26},
+        {"\r", "^13"},     {"\n", "^13"},   {"\x1bOM", "^13"},  // Return, line feed, keypad Enter
+        {"\x7f", "^8"},    {"\b", "^8"},    {"\t", "^9"},       {"\x1b", "^27"},
+        {"\x01", "^1"},    {"\x03", "^3"},  {"\x1a", "^26"},
         // Ctrl+Q, Ctrl+S and Ctrl+\, which the terminal no longer keeps for itself.
-        {byte(17), 17},               {byte(19), 19},   {byte(28), 28},
+        {"\x11", "^17"},   {"\x13", "^19"}, {"\x1c", "^28"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.input.value);
-        expectKey(decodeAlone(c.input), plain(c.code));
-    }
+    for (const Case& c : cases) EXPECT_EQ(keysOf(c.sent), c.keys) << int(c.sent[0]);
 }
 
 TEST(TerminalKeys, CharactersArriveFromTheirUtf8BytesAsCodePage850Bytes) {
@@ -125,7 +69,8 @@ TEST(TerminalKeys, CharactersArriveFromTheirUtf8BytesAsCodePage850Bytes) {
 }
 
 // A byte that is no part of a character gives no key, and the key after it arrives: lone lead
-// bytes, stray continuation bytes, overlong forms, surrogates, beyond U+10FFFF, 0xFE and 0xFF.
+// bytes, stray continuation bytes, overlong forms, surrogates, beyond U+10FFFF, 0xFE and 0xFF,
+// and the second byte just outside its range after E0, ED, F0 and F4.
 TEST(TerminalKeys, BrokenUtf8GivesNoKeyAndTheNextKeyArrives) {
     struct Case {
         const char* what;
@@ -136,7 +81,10 @@ TEST(TerminalKeys, BrokenUtf8GivesNoKeyAndTheNextKeyArrives) {
         {"lone four-byte lead", "\xF0"},       {"stray continuation", "\x80"},
         {"stray continuations", "\xBF\xBF"},   {"overlong two bytes", "\xC0\xAF"},
         {"overlong three bytes", "\xE0\x80\xAF"}, {"overlong four bytes", "\xF0\x82\x82\xAC"},
-        {"surrogate", "\xED\xA0\x80"},         {"beyond U+10FFFF", "\xF4\x90\x80\x80"},
+        {"overlong \"1\"", "\xF0\x80\x80\xB1"}, {"E0 and 9F", "\xE0\x9F\xBF"},
+        {"surrogate", "\xED\xA0\x80"},         {"ED and BF", "\xED\xBF\xBF"},
+        {"F0 and 8F", "\xF0\x8F\xBF\xBF"},     {"beyond U+10FFFF", "\xF4\x90\x80\x80"},
+        {"U+13FFFF", "\xF4\xBF\xBF\xBF"},      {"0xF5", "\xF5\x80\x80\x80"},
         {"0xFE", "\xFE"},                       {"0xFF", "\xFF"},
         {"three-byte form cut short", "\xE2\x82"}, {"four-byte form cut short", "\xF0\x9F\x98"},
     };
@@ -144,55 +92,78 @@ TEST(TerminalKeys, BrokenUtf8GivesNoKeyAndTheNextKeyArrives) {
         SCOPED_TRACE(c.what);
         const std::string sent(c.sent);
         EXPECT_EQ(keysOf(sent + "e"), "e") << "sent together";
-        EXPECT_EQ(keysOf({bytes(sent), bytes("e")}), "e") << "sent apart";
+        EXPECT_EQ(keysOf({c.sent, "e"}), "e") << "sent apart";
         EXPECT_EQ(keysOf(sent + "\r"), "^13") << "Enter after it";
         EXPECT_EQ(keysOf(sent + "\xC3\xA4"), "^132") << "a character after it";
         EXPECT_EQ(keysOf(sent + "\x1b[A"), "<48>") << "a key sequence after it";
     }
 }
 
-TEST(TerminalKeys, WhatThePcHadNoKeyForIsNotDelivered) {
-    const TerminalInput inputs[] = {
-        keyCode(KEY_MOUSE), keyCode(KEY_RESIZE), keyCode(KEY_F(13)),
-        keyCode(KEY_MAX + 7),  // an extended key ncurses numbered itself
-        byte(0),               // Ctrl+Space would read as the start of a key without a character
+// The first and last characters of each range still arrive where code page 850 has them,
+// and give no key where it has not, without taking the key after them.
+TEST(TerminalKeys, Utf8AtTheEdgesOfItsRangesIsTakenWhole) {
+    struct Case {
+        std::string_view sent;
+        std::string keys;
     };
-    for (TerminalInput input : inputs) {
-        SCOPED_TRACE(input.value);
-        expectKey(decodeAlone(input), std::nullopt);
+    const Case cases[] = {
+        {"\xC2\xA0" "1", "^2551"},          // U+00A0, the first after C2
+        {"\xC3\xBF" "1", "^1521"},          // ÿ, the last after C3
+        {"\xE0\xA0\x80" "1", "1"},          // U+0800, the first after E0
+        {"\xED\x9F\xBF" "1", "1"},          // U+D7FF, the last before the surrogates
+        {"\xEE\x80\x80" "1", "1"},          // U+E000, the first after them
+        {"\xE2\x95\x91" "1", "^1861"},      // ║, a box character
+        {"\xF0\x90\x80\x80" "1", "1"},      // U+10000, the first after F0
+        {"\xF4\x8F\xBF\xBF" "1", "1"},      // U+10FFFF, the last of all
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(keysOf(c.sent), c.keys) << "at once";
+        std::vector<std::string_view> pieces;
+        for (std::size_t i = 0; i < c.sent.size(); ++i) pieces.push_back(c.sent.substr(i, 1));
+        EXPECT_EQ(keysOf(pieces), c.keys) << "a byte at a time, the delay passing after each";
     }
 }
 
-TEST(TerminalKeys, BackTabIsShiftTab) { expectKey(decodeAlone(keyCode(KEY_BTAB)), KeyPress{0x0F, true}); }
+TEST(TerminalKeys, WhatThePcHadNoKeyForIsNotDelivered) {
+    const std::string_view sent[] = {
+        std::string_view("\0", 1),  // Ctrl+Space would read as the start of a key without a character
+        "\x1b[25~",                 // F13
+        "\x1b[26~",                 // F14
+        "\x1b[1;17A",              // a modifier parameter beyond any key's
+    };
+    for (std::string_view s : sent) EXPECT_EQ(keysOf(s), "") << s.substr(1);
+}
 
 TEST(TerminalEscape, AnEscapeIsAKeyOfItsOwnUnlessALetterOrDigitFollowsAtOnce) {
     struct Case {
         const char* what;
-        std::vector<std::vector<TerminalInput>> sent;
+        std::vector<std::string_view> sent;
         std::string keys;
     };
     const Case cases[] = {
-        {"Escape", {bytes("\x1b")}, "^27"},
-        {"Escape, then a key", {bytes("\x1b"), bytes("x")}, "^27x"},
-        {"Alt+x", {bytes("\x1bx")}, "<2D>"},
-        {"Alt+Shift+x", {bytes("\x1bX")}, "<2D>"},
-        {"Alt+q", {bytes("\x1bq")}, "<10>"},
-        {"Alt+m", {bytes("\x1bm")}, "<32>"},
-        {"Alt+1", {bytes("\x1b" "1")}, "<78>"},
-        {"Alt+Shift+o", {bytes("\x1bO")}, "<18>"},
-        {"Alt+Shift+p", {bytes("\x1bP")}, "<19>"},
-        {"Alt+Shift+x", {bytes("\x1bX"), bytes("a")}, "<2D>a"},
-        {"Escape twice", {bytes("\x1b\x1b")}, "^27^27"},
-        {"Escape, Up", {{byte(27), keyCode(KEY_UP)}}, "^27<48>"},
-        {"Escape, ä", {bytes("\x1b\xC3\xA4")}, "^27^132"},
-        {"Escape, minus", {bytes("\x1b-x")}, "^27-x"},
-        {"Escape, Enter", {bytes("\x1b\r")}, "^27^13"},
+        {"Escape", {"\x1b"}, "^27"},
+        {"Escape, then a key", {"\x1b", "x"}, "^27x"},
+        {"Escape, then a sequence", {"\x1b", "\x1b[A"}, "^27<48>"},
+        {"Alt+x", {"\x1bx"}, "<2D>"},
+        {"Alt+Shift+x", {"\x1bX"}, "<2D>"},
+        {"Alt+q", {"\x1bq"}, "<10>"},
+        {"Alt+m", {"\x1bm"}, "<32>"},
+        {"Alt+1", {"\x1b" "1"}, "<78>"},
+        {"Alt+Shift+o", {"\x1bO"}, "<18>"},
+        {"Alt+Shift+p", {"\x1bP"}, "<19>"},
+        {"Alt+Shift+x, then a", {"\x1bX", "a"}, "<2D>a"},
+        {"Escape twice", {"\x1b\x1b"}, "^27^27"},
+        {"Escape, Up", {"\x1b\x1b[A"}, "^27<48>"},
+        {"Escape, ä", {"\x1b\xC3\xA4"}, "^27^132"},
+        {"Escape, minus", {"\x1b-x"}, "^27-x"},
+        {"Escape, Enter", {"\x1b\r"}, "^27^13"},
+        {"Escape, ], then a", {"\x1b]", "a"}, "a"},
     };
     for (const Case& c : cases) EXPECT_EQ(keysOf(c.sent), c.keys) << c.what;
 }
 
-// The sequences of the xterm kind that ncurses did not know for this terminal type: the key
-// and its Shift, Ctrl and Alt (Shift with a cursor or editing key is the plain key).
+// The sequences of the xterm kind: the key and its Shift, Ctrl and Alt (Shift with a cursor
+// or editing key is the plain key), and the Linux console's F1 to F5.
 TEST(TerminalEscape, KeySequencesGiveTheirKeysWithTheirModifiers) {
     struct Case {
         std::string_view sent;
@@ -208,11 +179,14 @@ TEST(TerminalEscape, KeySequencesGiveTheirKeysWithTheirModifiers) {
         {"\x1bO5P", "<5E>"},     {"\x1b[15;2~", "<58>"},  {"\x1b[17;5~", "<63>"}, {"\x1b[21;3~", "<71>"},
         {"\x1b[23~", "<85>"},    {"\x1b[23;2~", "<87>"},  {"\x1b[24;5~", "<8A>"}, {"\x1b[24;3~", "<8C>"},
         {"\x1b[11~", "<3B>"},    {"\x1b[Z", "<0F>"},      {"\x1b[1;9A", "<98>"},  // Meta counts as Alt
+        {"\x1b[1;16A", "<98>"},  {"\x1b[1;16D", "<9B>"},  {"\x1b[3;16~", "<A3>"},  // all four held
         {"\x1bOq", "1"},          {"\x1bOp", "0"},          {"\x1bOM", "^13"},     {"\x1bOk", "+"},
+        {"\x1b[[A", "<3B>"},     {"\x1b[[B", "<3C>"},     {"\x1b[[E", "<3F>"},   // the Linux console
     };
     for (const Case& c : cases) {
         const std::string sent(c.sent);
         EXPECT_EQ(keysOf(sent + "a"), c.keys + "a") << sent.substr(1);
+        EXPECT_EQ(keysOf({c.sent, "a"}), c.keys + "a") << sent.substr(1) << ", then a later";
     }
 }
 
@@ -228,44 +202,113 @@ TEST(TerminalEscape, MouseReportsRepliesAndStringsAreDroppedWhole) {
         {"X10 mouse report", "\x1b[M 11"},        {"X10 mouse report with Escape", "\x1b[M\x1b" "55"},
         {"urxvt mouse report", "\x1b[32;10;10M"}, {"device attributes reply", "\x1b[?1;2c"},
         {"cursor position reply", "\x1b[12;40R"},  // names no key (F3 has no row and column)
+        {"cursor position reply, small column", "\x1b[12;5R"},
         {"unknown numbered key", "\x1b[99~"},      {"intermediate byte", "\x1b[2 q"},
         {"OSC ended by BEL", "\x1b]0;123\x07"},    {"OSC ended by ST", "\x1b]2;45\x1b\\"},
         {"OSC with UTF-8", "\x1b]2;\xC3\xA4" "7\x07"}, {"DCS", "\x1bP1$r3\x1b\\"},
         {"APC", "\x1b_56\x1b\\"},                {"PM", "\x1b^78\x1b\\"},
         {"SOS", "\x1bX90\x1b\\"},                {"unknown SS3", "\x1bOz"},
+        {"Linux console, unknown", "\x1b[[Z"},
     };
     for (const Case& c : cases) {
         const std::string sent(c.sent);
         EXPECT_EQ(keysOf(sent + "a"), "a") << c.what;
+        EXPECT_EQ(keysOf({c.sent, "a"}), "a") << c.what << ", then a later";
     }
 }
 
+// The delay passed inside a sequence or a string: it is dropped as far as it came, and what
+// comes after is read as keys again; a byte that is no part of it breaks it off and is read.
 TEST(TerminalEscape, SequencesCutShortAreDroppedAsFarAsTheyCame) {
     struct Case {
         const char* what;
-        std::vector<std::vector<TerminalInput>> sent;
+        std::vector<std::string_view> sent;
         std::string keys;
     };
     const Case cases[] = {
-        {"CSI cut short", {bytes("\x1b[1;"), bytes("a")}, "a"},
-        {"CSI alone", {bytes("\x1b["), bytes("a")}, "a"},
-        {"OSC cut short", {bytes("\x1b]0;12"), bytes("a")}, "a"},
-        {"CSI broken off by a control character", {bytes("\x1b[1\r")}, "^13"},
-        {"CSI broken off by an Escape", {bytes("\x1b[1\x1bx")}, "<2D>"},
-        {"CSI broken off by a key code", {{byte(27), byte('['), keyCode(KEY_UP)}}, "<48>"},
+        {"CSI cut short", {"\x1b[1;", "a"}, "a"},
+        {"CSI alone", {"\x1b[", "a"}, "a"},
+        {"OSC cut short", {"\x1b]0;12", "a"}, "a"},
+        {"X10 mouse report cut short", {"\x1b[M ", "a"}, "a"},
+        {"SS3 cut short", {"\x1bO5", "a"}, "a"},
+        {"CSI broken off by a control character", {"\x1b[1\r"}, "^13"},
+        {"CSI broken off by an Escape", {"\x1b[1\x1bx"}, "<2D>"},
+        {"CSI broken off by a sequence", {"\x1b[\x1b[A"}, "<48>"},
+        {"OSC ended by an Escape and a key", {"\x1b]0;1\x1bx"}, "<2D>"},
     };
     for (const Case& c : cases) EXPECT_EQ(keysOf(c.sent), c.keys) << c.what;
 }
 
-// The session lets a terminfo key string through to the decoding only when it names a key.
-TEST(TerminalEscape, WholeSequencesNameTheirKeys) {
-    expectKey(keyOfSequence("\x1b[1;5D"), KeyPress{0x73, true});
-    expectKey(keyOfSequence("\x1b[17;2~"), KeyPress{0x59, true});
-    expectKey(keyOfSequence("\x1bO2P"), KeyPress{0x54, true});
-    expectKey(keyOfSequence("\x1b[25~"), std::nullopt);     // rxvt's Shift+F3: no number of ours
-    expectKey(keyOfSequence("\x1b[1;5Dx"), std::nullopt);   // more than one key
-    expectKey(keyOfSequence("\x1b[<"), std::nullopt);
-    expectKey(keyOfSequence("[1;5D"), std::nullopt);
+// What arrives over a slow link, a byte at a time: each byte within the delay of the one
+// before finishes what has begun, as if it had come in one piece; a character waits for its
+// next byte however long it takes.
+TEST(TerminalEscape, SequencesInPiecesAreFinishedFromTheBytesThatFollow) {
+    struct Case {
+        const char* what;
+        std::string_view sent;
+        std::string keys;
+    };
+    const Case cases[] = {
+        {"ä", "\xC3\xA4", "^132"},
+        {"OSC", "\x1b]0;XY\x07", ""},
+        {"X10 mouse report", "\x1b[M !!", ""},
+        {"SGR mouse report", "\x1b[<0;10;10M", ""},
+        {"Ctrl+Up", "\x1b[1;5A", "<8D>"},
+        {"F1 of the Linux console", "\x1b[[A", "<3B>"},
+        {"keypad 4", "\x1bOt", "4"},
+        {"DCS ended by ST", "\x1bP1$r\x1b\\", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TerminalKeyDecoder decoder;
+        std::string keys;
+        for (char byte : c.sent) appendKeys(keys, decoder.feed(static_cast<std::uint8_t>(byte)));
+        EXPECT_FALSE(decoder.waitsForDelay()) << "complete";
+        EXPECT_EQ(keys, c.keys);
+        EXPECT_EQ(keysOf(decoder, {"a"}), "a") << "the next key";
+    }
+    // A character's next byte decides, however late it comes.
+    EXPECT_EQ(keysOf({"\xC3", "\xA4", "a"}), "^132a");
+    EXPECT_EQ(keysOf({"\xF0\x9F", "\x98", "\x80" "a"}), "a");
+}
+
+// The decoder tells the host when to wait with the delay's timeout: inside an escape sequence
+// or a string, not inside a character (which waits for its next byte) nor between keys.
+TEST(TerminalEscape, TheDecoderSaysWhenTheEscapeDelayCounts) {
+    struct Case {
+        std::string_view sent;
+        bool waits;
+    };
+    const Case cases[] = {
+        {"", false},           {"a", false},       {"\xC3", false},       {"\x1b", true},
+        {"\x1b[", true},       {"\x1b[1;5", true}, {"\x1b[1;5A", false},  {"\x1bO", true},
+        {"\x1b]0;x", true},    {"\x1b]0;x\x1b", true}, {"\x1b]0;x\x07", false}, {"\x1b[M", true},
+        {"\x1b[M !!", false},  {"\x1b[[", true},   {"\x1bx", false},
+    };
+    for (const Case& c : cases) {
+        TerminalKeyDecoder decoder;
+        for (char byte : c.sent) decoder.feed(static_cast<std::uint8_t>(byte));
+        EXPECT_EQ(decoder.waitsForDelay(), c.waits) << std::string(c.sent).substr(c.sent.empty() ? 0 : 1);
+    }
+}
+
+// The key strings of the terminal's own type name what the common sequences leave without a
+// key (rxvt's Shift+Left, the Linux console's Shift+Tab), never what they name already (the
+// keypad's digits, which some types call the keypad's corner keys).
+TEST(TerminalEscape, TheTerminalTypesOwnStringsFillInForTheCommonSequences) {
+    TerminalKeyDecoder decoder({
+        {"\x1b[d", {scanCode(SpecialKey::Left), true}},
+        {"\x1b\t", {0x0F, true}},
+        {"\x1bOq", {scanCode(SpecialKey::End), true}},
+        {"\x1b[M", {scanCode(SpecialKey::F1), true}},
+        {"\x1b[7$", {scanCode(SpecialKey::Home), true}},  // ends before a final byte
+    });
+    EXPECT_EQ(keysOf(decoder, {"\x1b[da"}), "<4B>a");
+    EXPECT_EQ(keysOf(decoder, {"\x1b\ta"}), "<0F>a");
+    EXPECT_EQ(keysOf(decoder, {"\x1bOqa"}), "1a");
+    EXPECT_EQ(keysOf(decoder, {"\x1b[Ma"}), "<3B>a");  // no mouse report on such a terminal
+    EXPECT_EQ(keysOf(decoder, {"\x1b[7$a"}), "<47>a");
+    EXPECT_EQ(keysOf(decoder, {"\x1b[A\x1b[ea"}), "<48>a");
 }
 
 }  // namespace

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "platform/terminal/terminal_colours.h"
-#include "platform/terminal/terminal_notice.h"
-#include "platform/terminal/terminal_restore.h"
+#include "platform/terminal/terminal_signals.h"
+#include "platform/terminal/terminal_size.h"
 
 namespace {
 

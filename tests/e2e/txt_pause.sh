@@ -1,0 +1,35 @@
+# End-to-end: the terminal host's pause, which the game takes before it shows a move. The
+# keys pressed meanwhile are dropped, key sequences and a character begun among them
+# included (the rest of the character that comes after the pause is no key either), and the
+# first key after it arrives; SIGTERM and Ctrl+C end the program in the middle of it.
+source "$(dirname "$0")/txt_tmux.bash"
+txt_program="$1/txt_pause_probe"
+[ -x "$txt_program" ] || txt_fail "no program at $txt_program"
+
+txt_start 80 25
+txt_wait_for "pausing"
+txt_keys a Up F5 -H 1b 5b 31 3b 35 -H 44 -H c3
+txt_wait_for "done"
+txt_keys -H a4
+txt_keys z
+txt_expect_soon "the first key after the pause" "key 122" txt_row 3
+txt_expect_equal "nothing before it" "$(txt_row 4)" ""
+txt_keys x
+txt_wait_for_exit
+txt_expect_equal "exit code" "$txt_rc" 0
+txt_expect_restored
+txt_stop
+
+# A pause of a minute: the end within the ten seconds that the wait for it allows is an end
+# in the middle of the pause.
+for case in "TERM 143" "C-c 130"; do
+    set -- $case
+    txt_start 80 25 "export PAUSE_MS=60000"
+    txt_wait_for "pausing"
+    if [ "$1" = C-c ]; then txt_keys C-c; else kill -s "$1" "$txt_pid"; fi
+    txt_wait_for_exit
+    txt_expect_equal "$1 in the pause: exit code" "$txt_rc" "$2"
+    txt_expect_restored
+    txt_stop
+done
+echo "PASS: txt_pause"
