@@ -157,6 +157,7 @@ bool SdlWindow::open(const char* title, std::string& problem) {
 // quit signals wait from before SDL starts until the host answers them.
 bool SdlWindow::start(const char* title, std::string& problem) {
     holdQuitSignals();
+    endOnLostDisplay();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         problem = std::string("no display to open a window on: ") + SDL_GetError();
         return false;
@@ -167,7 +168,6 @@ bool SdlWindow::start(const char* title, std::string& problem) {
         SDL_Quit();
         return false;
     }
-    if (driver == "x11") endOnLostDisplay();
     const int scale = startScale();
     window_ = createWindow(title, scale);
     if (window_ == nullptr) {
