@@ -5,7 +5,7 @@ FUZZ_BUILD := build/fuzz
 CMAKE_ARGS := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 JOBS       := $(shell nproc)
 
-.PHONY: setup configure build play play-gfx check test bench soak fuzz clean
+.PHONY: setup configure build play play-gfx check test bench soak fuzz clean web play-web
 .PHONY: setup-play setup-package configure-play install uninstall package
 
 setup:
@@ -41,6 +41,24 @@ play-gfx: configure-play
 	@cmake --build $(BUILD) -j $(JOBS) --target drobbletop-gfx
 	@$(BUILD)/bin/drobbletop-gfx
 
+# The browser pages, built by Debian's emscripten into $(WEB_PAGES). Its optimizer needs
+# acorn, which node-acorn installs among Debian's node modules.
+WEB_BUILD := build/wasm
+WEB_PAGES := build/web
+WEB_ENV   := NODE_PATH=/usr/share/nodejs
+WEB_PORT  := 8000
+
+web:
+	@scripts/setup web
+	@$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
+		-DDROBBLETOP_WEB_OUTPUT=$(abspath $(WEB_PAGES)) >/dev/null
+	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+
+# Serves the pages on this machine only, with Python's own web server.
+play-web: web
+	@echo "Drobbletop in the browser: http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops the server)"
+	@/usr/bin/python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_PAGES)
+
 # The developer's loop: the unit, flow and raster tests of the normal and the sanitizer
 # build, and the soak of CHECK_KEYS random keys per edition from a fixed seed. The builds,
 # and then the test runs, go side by side; each run's report is shown whole when it ends.
@@ -51,11 +69,12 @@ check: setup
 	@$(SIDE_BY_SIDE) build asan-build
 	@$(SIDE_BY_SIDE) check-normal check-asan check-soak
 
-# The gate: all tests of the normal build; the unit, flow and raster tests and the soak (a
-# fixed and a fresh seed per edition, a number of keys each) under the sanitizers; a short
-# run of each fuzzer. The three builds, and then the four runs, go side by side.
+# The gate: all tests of the normal build, the browser pages' among them; the unit, flow and
+# raster tests and the soak (a fixed and a fresh seed per edition, a number of keys each) under
+# the sanitizers; a short run of each fuzzer. The four builds, and then the four runs, go side
+# by side.
 test: setup
-	@$(SIDE_BY_SIDE) build asan-build fuzz-build
+	@$(SIDE_BY_SIDE) build asan-build fuzz-build web
 	@$(SIDE_BY_SIDE) test-normal test-asan test-soak test-fuzz
 
 .PHONY: check-normal check-asan check-soak test-normal test-asan test-soak test-fuzz
@@ -126,7 +145,7 @@ package: setup-package
 	@cmake --build $(BUILD) -j $(JOBS)
 	@cpack --config $(BUILD)/CPackConfig.cmake -B $(BUILD)/package
 
-bench: build
+bench: build web
 	@scripts/bench $(BUILD)
 
 clean:

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "frontend/language.h"
+#include "platform/pointer.h"
 #include "rules/game_state.h"
 
 enum class MoveError : std::uint8_t { NotAColumn, ColumnFull };
@@ -20,4 +21,7 @@ public:
     // Shows the draw message and waits.
     virtual void announceDraw(Language language) = 0;
     virtual void closeBoard() = 0;
+    // Where the board's columns lie in the frame, for clicks on them at the move prompt;
+    // none where the board has no such places.
+    virtual const ColumnAreas* columnAreas() const { return nullptr; }
 };

@@ -65,7 +65,9 @@ Language chooseLanguage() {
     clearScreen();
     writeText(LANGUAGE_PROMPT);
     endLine();
-    return isOneOf(readKey(), ENGLISH_KEYS) ? Language::English : Language::German;
+    const Language language = isOneOf(readKey(), ENGLISH_KEYS) ? Language::English : Language::German;
+    setHostLanguage(language == Language::English ? HostLanguage::English : HostLanguage::German);
+    return language;
 }
 
 void mainMenu(Language language, GameState& state, const Edition& edition) {

@@ -81,7 +81,7 @@ PassEnd playPass(GameState& state, Language language, const Edition& edition) {
     if (!isGraphics(edition)) view.drawBoard(state);
     view.showStatus(state, language, playerOnMove(state));
 
-    const Key key = readKey();
+    const Key key = readMoveKey(view.columnAreas());
     if (key == 'q') farewell(language, edition);
     if (const std::optional<MoveError> error = moveKeyError(state.board, key)) {
         view.showMoveError(*error, language);

@@ -58,7 +58,19 @@ constexpr std::array<Stroke, 8> MONOGRAM = {{
 
 void drawOutline(const ScreenRect& r) { drawRectangle(r.x1, r.y1, r.x2, r.y2); }
 
+// Between the bars, from the top of the screen down to the base.
+constexpr ColumnAreas columnAreasBetweenBars() {
+    ColumnAreas areas{};
+    for (std::size_t column = 0; column < areas.size(); ++column)
+        areas[column] = {FILLED_PARTS[column].outline.x2 + 1, 0, FILLED_PARTS[column + 1].outline.x1 - 1,
+                         FILLED_PARTS[8].outline.y1 - 1};
+    return areas;
+}
+constexpr ColumnAreas BOARD_COLUMN_AREAS = columnAreasBetweenBars();
+
 }  // namespace
+
+const ColumnAreas& boardColumnAreas() { return BOARD_COLUMN_AREAS; }
 
 void drawFrame() {
     for (const FramePart& part : FILLED_PARTS) {

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "platform/pointer.h"
+
 // A pixel position on the graphics screen.
 struct Point {
     std::int16_t x, y;
@@ -26,3 +28,6 @@ void drawFrame();
 // One coin around `centre` in the drawing colour in force: two circles and a monogram of
 // thick strokes. Leaves the line style solid and one pixel wide.
 void drawCoin(Point centre);
+
+// Where the board's seven columns lie, between the bars from the top down to the base.
+const ColumnAreas& boardColumnAreas();

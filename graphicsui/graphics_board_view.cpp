@@ -34,3 +34,5 @@ void GraphicsBoardView::drawBoard(const GameState& state) {
 }
 
 void GraphicsBoardView::closeBoard() { closeGraphics(); }
+
+const ColumnAreas* GraphicsBoardView::columnAreas() const { return &boardColumnAreas(); }

@@ -16,4 +16,5 @@ public:
     void showMoveError(MoveError error, Language language) override;
     void announceDraw(Language language) override;
     void closeBoard() override;
+    const ColumnAreas* columnAreas() const override;
 };

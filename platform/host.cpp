@@ -7,7 +7,11 @@
 
 namespace {
 Host* installed = nullptr;
+HostLanguage chosenLanguage = HostLanguage::German;
 }
+
+void setHostLanguage(HostLanguage language) { chosenLanguage = language; }
+HostLanguage hostLanguage() { return chosenLanguage; }
 
 void installHost(Host& host) { installed = &host; }
 

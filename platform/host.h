@@ -28,6 +28,12 @@ public:
     [[noreturn]] virtual void finish(int exitCode) = 0;
 };
 
+// The language the player chose, for what a host says in its own words (the browser page's
+// notice at the end). German until the player chooses.
+enum class HostLanguage : std::uint8_t { German, English };
+void setHostLanguage(HostLanguage language);
+HostLanguage hostLanguage();
+
 void installHost(Host& host);
 // Forgets the host if it is the installed one; a host that goes away calls this.
 void uninstallHost(Host& host);

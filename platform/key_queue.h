@@ -25,6 +25,7 @@ public:
     }
 
     void clear() { first_ = count_ = 0; }
+    std::size_t size() const { return count_; }
 
 private:
     std::array<KeyPress, 64> keys_{};

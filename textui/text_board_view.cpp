@@ -5,6 +5,7 @@
 
 #include "frontend/game_texts.h"
 #include "platform/codepage.h"
+#include "platform/frame.h"
 #include "platform/text_console.h"
 
 namespace {
@@ -72,6 +73,19 @@ void showGermanStatus(const GameState& state) {
     writeText(GERMAN_TURN_END);
 }
 
+// In the frame that shows the text screen: each column's five cells between its bars, from
+// the grid's top row down to its number below the grid.
+constexpr ColumnAreas gridColumnAreas() {
+    ColumnAreas areas{};
+    for (int column = 1; column <= BOARD_COLUMNS; ++column) {
+        const int firstCell = GRID_COLUMN + 1 + 6 * (column - 1);  // 1-based screen columns
+        areas[column - 1] = {(firstCell - 1) * CELL_WIDTH, TEXT_TOP + (GRID_TOP_ROW - 1) * CELL_HEIGHT,
+                             (firstCell + 4) * CELL_WIDTH - 1, TEXT_TOP + (GRID_BOTTOM_ROW + 1) * CELL_HEIGHT - 1};
+    }
+    return areas;
+}
+constexpr ColumnAreas GRID_COLUMN_AREAS = gridColumnAreas();
+
 }  // namespace
 
 void TextBoardView::openBoard() {}
@@ -109,3 +123,5 @@ void TextBoardView::announceDraw(Language language) {
 }
 
 void TextBoardView::closeBoard() {}
+
+const ColumnAreas* TextBoardView::columnAreas() const { return &GRID_COLUMN_AREAS; }

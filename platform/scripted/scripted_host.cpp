@@ -2,6 +2,7 @@
 #include "platform/scripted/scripted_host.h"
 
 #include "platform/devices.h"
+#include "platform/pointer.h"
 
 ScriptedHost::ScriptedHost() {
     resetDevices();
@@ -11,22 +12,27 @@ ScriptedHost::ScriptedHost() {
 ScriptedHost::~ScriptedHost() { uninstallHost(*this); }
 
 ScriptedHost& ScriptedHost::type(std::string_view characters) {
-    for (char ch : characters) keys_.push_back(KeyPress{static_cast<std::uint8_t>(ch), false});
+    for (char ch : characters) keys_.push_back({KeyPress{static_cast<std::uint8_t>(ch), false}});
     return *this;
 }
 
 ScriptedHost& ScriptedHost::press(SpecialKey key) {
-    keys_.push_back(KeyPress{scanCode(key), true});
+    keys_.push_back({KeyPress{scanCode(key), true}});
     return *this;
 }
 
 ScriptedHost& ScriptedHost::pressAlt(char letter) {
-    keys_.push_back(KeyPress{altScanCode(letter).value_or(0), true});
+    keys_.push_back({KeyPress{altScanCode(letter).value_or(0), true}});
     return *this;
 }
 
 ScriptedHost& ScriptedHost::pressRaw(KeyPress key) {
-    keys_.push_back(key);
+    keys_.push_back({key});
+    return *this;
+}
+
+ScriptedHost& ScriptedHost::click(int x, int y) {
+    keys_.push_back({KeyPress{}, true, x, y});
     return *this;
 }
 
@@ -41,8 +47,12 @@ void ScriptedHost::present() { ++presents_; }
 
 KeyPress ScriptedHost::waitForKey() {
     if (hook_ != nullptr) hook_(hookContext_, next_);
-    if (next_ == keys_.size()) throw ScriptExhausted{};
-    return keys_[next_++];
+    for (;;) {
+        if (next_ == keys_.size()) throw ScriptExhausted{};
+        const Entry& entry = keys_[next_++];
+        if (!entry.isClick) return entry.key;
+        if (auto key = clickedKey(entry.x, entry.y)) return *key;
+    }
 }
 
 void ScriptedHost::pause(int milliseconds) {

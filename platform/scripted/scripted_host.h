@@ -33,6 +33,9 @@ public:
     ScriptedHost& press(SpecialKey key);
     ScriptedHost& pressAlt(char letter);
     ScriptedHost& pressRaw(KeyPress key);
+    // A click at frame pixel (x, y): the key it gives where the game takes clicks, else
+    // nothing, and the wait goes on with the next entry of the script.
+    ScriptedHost& click(int x, int y);
     // Reserves room for `count` keys, so that adding them allocates nothing later.
     void reserve(std::size_t count);
 
@@ -50,7 +53,12 @@ public:
     [[noreturn]] void finish(int exitCode) override;
 
 private:
-    std::vector<KeyPress> keys_;
+    struct Entry {
+        KeyPress key;
+        bool isClick = false;
+        int x = 0, y = 0;
+    };
+    std::vector<Entry> keys_;
     std::size_t next_ = 0;
     std::size_t presents_ = 0;
     std::size_t pauses_ = 0;

@@ -99,3 +99,9 @@ WindowRows blitFrameRows(const Frame& frame, const std::array<std::uint32_t, 16>
     }
     return {placement.top + rows.first * scale, (rows.last - rows.first + 1) * scale};
 }
+
+std::optional<FramePoint> framePointAt(Placement placement, int x, int y) {
+    const int across = x - placement.left, down = y - placement.top;
+    if (across < 0 || down < 0 || across >= placement.width || down >= placement.height) return std::nullopt;
+    return FramePoint{across * FRAME_WIDTH / placement.width, down * FRAME_HEIGHT / placement.height};
+}

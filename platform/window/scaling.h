@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "platform/frame.h"
 
@@ -17,6 +18,13 @@ struct Placement {
 };
 
 Placement placeFrame(int windowWidth, int windowHeight);
+
+// The frame pixel shown at window pixel (x, y), for clicks; none outside the shown frame.
+struct FramePoint {
+    int x, y;
+    friend bool operator==(const FramePoint&, const FramePoint&) = default;
+};
+std::optional<FramePoint> framePointAt(Placement placement, int x, int y);
 
 // The window's first size: the largest whole multiple of the frame that fits the desktop's
 // usable area, at least 1.

@@ -243,6 +243,14 @@ void SdlWindow::showRows(const Frame& frame, ChangedRows rows) {
     SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
 }
 
+// Where the picture stands as the window last showed it whole, at the window's real size.
+std::optional<FramePoint> SdlWindow::framePointAt(int x, int y) const {
+    const SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (surface == nullptr) return std::nullopt;
+    const PixelRows shown = pixelRowsOf(surface, shown_);
+    return ::framePointAt(placeFrame(shown.width, shown.height), x, y);
+}
+
 // The picture follows the window's real size, which a full redraw reads anew: SDL's surface
 // has SDL's idea of the size, and where SDL asked for a fullscreen that no window manager
 // gave, that is the screen's size while the window stays as it was; only the surface's top

@@ -2,7 +2,10 @@
 // it shows 640 x 480 frames scaled by a whole factor into its own surface, without a GPU.
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "platform/window/scaling.h"
 
 struct SDL_Window;
 struct Frame;
@@ -33,6 +36,8 @@ public:
     // where the window shows the rest of the frame already.
     void showRows(const Frame& frame, ChangedRows rows);
     void toggleFullscreen();
+    // The frame pixel under window position (x, y), as the window shows the frame now.
+    std::optional<FramePoint> framePointAt(int x, int y) const;
 
 private:
     bool start(const char* title, std::string& problem);

@@ -14,6 +14,7 @@
 #include "platform/font.h"
 #include "platform/frame.h"
 #include "platform/key_queue.h"
+#include "platform/pointer.h"
 #include "platform/window/key_translation.h"
 #include "platform/window/printable.h"
 #include "platform/window/quit_signals.h"
@@ -85,6 +86,11 @@ struct WindowHost::State {
         }
         case SDL_TEXTINPUT:
             translateText(event.text.text, keys);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT)
+                if (auto point = window.framePointAt(event.button.x, event.button.y))
+                    if (auto key = clickedKey(point->x, point->y)) keys.push(*key);
             break;
         default:
             break;

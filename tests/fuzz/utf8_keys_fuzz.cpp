@@ -8,17 +8,13 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/codepage.h"
 #include "platform/screen_transcript.h"
-#include "platform/utf8.h"
 #include "platform/window/key_translation.h"
 #include "tests/fuzz/fuzz_check.h"
+#include "tests/fuzz/typed_text.h"
 #include "tests/soak/scan_codes.h"
 
 namespace {
-
-// Control characters come from key-downs only; text gives printable characters.
-bool printable(std::uint8_t byte) { return byte >= 0x20 && byte != 0x7F; }
 
 void checkKeys(KeyQueue& keys, bool fromTextOnly) {
     while (auto key = keys.pop()) {
@@ -26,27 +22,11 @@ void checkKeys(KeyQueue& keys, bool fromTextOnly) {
             FUZZ_CHECK(!fromTextOnly, "text gave a key without a character");
             FUZZ_CHECK(isTableScanCode(key->code), "a scan code outside the table");
         } else if (fromTextOnly) {
-            FUZZ_CHECK(printable(key->code), "text gave a control character");
+            FUZZ_CHECK(printableCp850(key->code), "text gave a control character");  // from key-downs only
         } else {
             FUZZ_CHECK(key->code != 0, "a character key of 0");
         }
     }
-}
-
-void roundTrip(const std::string& cp850Bytes) {
-    std::string utf8;
-    std::string expected;
-    for (char ch : cp850Bytes) {
-        const auto byte = static_cast<std::uint8_t>(ch);
-        if (!printable(byte) || expected.size() == 64) continue;  // the queue keeps 64 keys
-        appendUtf8(utf8, cp850::TO_UNICODE[byte]);
-        expected += ch;
-    }
-    KeyQueue keys;
-    translateText(utf8, keys);
-    std::string got;
-    while (auto key = keys.pop()) got += static_cast<char>(key->code);
-    FUZZ_CHECK(got == expected, "well-formed text did not come back as its code page 850 bytes");
 }
 
 }  // namespace
@@ -71,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
             checkKeys(keys, false);
             break;
         }
-        default: roundTrip(data.ConsumeRemainingBytesAsString());
+        default: checkTypedTextComesBack(data.ConsumeRemainingBytesAsString(), translateText);
     }
     return 0;
 }

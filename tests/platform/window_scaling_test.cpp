@@ -1,10 +1,11 @@
-// The frame placed and scaled into a window of any size, and blitted whole or by its
-// changed rows.
+// The frame placed and scaled into a window of any size, blitted whole or by its changed
+// rows, and the frame pixel under a window position.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/frame.h"
@@ -48,6 +49,27 @@ TEST(Placement, DefaultScaleFillsTheUsableAreaAtLeastOnce) {
         {3840, 2120, 4}, {800, 600, 1}, {1024, 768, 1}, {600, 400, 1},
     };
     for (const Case& c : cases) EXPECT_EQ(defaultScale(c.width, c.height), c.scale) << c.width << "x" << c.height;
+}
+
+// Clicks land on the frame pixel shown under them, at any whole scale and when shrunk;
+// beside the shown frame they land nowhere.
+TEST(Placement, AWindowPositionShowsItsFramePixel) {
+    struct Case {
+        int windowWidth, windowHeight, x, y;
+        std::optional<FramePoint> expected;
+    };
+    const Case cases[] = {
+        {640, 480, 0, 0, FramePoint{0, 0}},
+        {640, 480, 639, 479, FramePoint{639, 479}},
+        {1280, 960, 101, 801, FramePoint{50, 400}},
+        {1400, 960, 59, 10, std::nullopt},            // the black band left of a 2x frame
+        {1400, 960, 60, 10, FramePoint{0, 5}},
+        {1920, 1080, 1919, 1079, std::nullopt},       // right of the 2x frame, centred at 320
+        {320, 240, 160, 120, FramePoint{320, 240}},   // shrunk to half
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(framePointAt(placeFrame(c.windowWidth, c.windowHeight), c.x, c.y), c.expected)
+            << c.windowWidth << " x " << c.windowHeight << " at " << c.x << ", " << c.y;
 }
 
 // A window buffer whose rows are padded, as window surfaces' rows may be.

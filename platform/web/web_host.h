@@ -1,0 +1,17 @@
+// The browser host: shows the window's 640 x 480 frame on the page's canvas and takes the
+// keys from the page's listeners, waiting for them on a promise (nothing runs meanwhile).
+#pragma once
+
+#include "platform/host.h"
+
+class WebHost final : public Host {
+public:
+    // Reads the text font from the page's data; without it the page says so and stops.
+    WebHost();
+
+    void present() override;
+    KeyPress waitForKey() override;
+    void pause(int milliseconds) override;
+    // Leaves the last screen in place and lets the page say that the game has ended.
+    [[noreturn]] void finish(int exitCode) override;
+};

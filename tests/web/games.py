@@ -1,0 +1,22 @@
+"""Key scripts of whole games, as the browser's key events, shared by the page tests."""
+
+from web_page import typed, event
+
+DRAWN_GAME = '11111322222433334444555557666677776'
+
+
+def graphics_game(language, moves, colours='41', ending='\r'):
+    """Language, start, the two colours, names Ann and Ben, the moves, then the result's Enter,
+    the replay line "n" and the farewell's key."""
+    return typed(language + 's' + colours + 'Ann\rBen\r' + moves + ending + 'n\r' + 'x')
+
+
+def text_game(language, moves):
+    """The same in the text edition: any key after the result, "n" at the replay prompt."""
+    return typed(language + 'sAnn\rBen\r' + moves + ' ' + 'n' + 'x')
+
+
+# Player 1 builds four upwards in column 1 while player 2 plays column 2; before that, a
+# rejected key on move 1 (and the key that dismisses its message), column 7 filled by both
+# and then refused as full, and a digit off the board.
+WIN_WITH_ERRORS = 'xa' + '7777' + '7' + '7b' + '8c' + '1212121'

@@ -1,0 +1,36 @@
+"""The end in the page: the farewell's key leaves its screen in place, the notice below the
+canvas says in the game's language that the game has ended, keys after it change nothing,
+and its button starts the game again at the language prompt."""
+
+from selenium.webdriver.common.by import By
+
+from web_page import check, run, typed
+
+
+def test(browser):
+    for language, notice, button in (('e', 'The game has ended.', 'Play again'),
+                                     ('d', 'Das Spiel ist beendet.', 'Noch einmal spielen')):
+        browser.open('drobbletop-txt.html')
+        first_frame = browser.frame_hash()
+        browser.press_and_wait(typed(language + 'e'))      # the menu's end key: the farewell
+        check(not browser.ended(), 'the farewell waits for its key')
+        farewell = browser.frame_hash()
+        browser.press_and_wait(typed('x'))
+        check(browser.ended(), 'the end notice after the farewell key')
+        check(browser.frame_hash() == farewell, 'the farewell stays on the canvas')
+        check(notice in browser.end_notice() and button in browser.end_notice(), browser.end_notice())
+        again = browser.driver.find_element(By.ID, 'again')
+
+        counts = browser.script('return Object.assign({}, drobbletopPage.counts)')
+        for key, code, modifiers in typed('es1\r') + [('F1', 'F1', 0)]:
+            browser.press(key, code, modifiers)
+        check(browser.script('return Object.assign({}, drobbletopPage.counts)') == counts,
+              'keys after the end neither wake the program nor draw')
+        check(browser.frame_hash() == farewell, 'keys after the end change nothing')
+
+        again.click()
+        browser.wait_for(lambda: browser.waits() == 1 and not browser.ended(), 'the game to start again')
+        check(browser.frame_hash() == first_frame, 'starting again shows the language prompt')
+
+
+run(test)

@@ -1,0 +1,230 @@
+"""The browser pages under test: served by Python's http.server on a free port of 127.0.0.1,
+opened in Debian's headless Chromium through chromium-driver, with keys sent as the browser
+reports them (DevTools key events carry `key` and `code`) and the canvas read back."""
+
+import functools
+import http.server
+import os
+import subprocess
+import sys
+import threading
+import time
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+
+CHROMIUM = '/usr/bin/chromium'
+CHROMEDRIVER = '/usr/bin/chromedriver'
+
+# The page packs Shift, Ctrl, Alt, Meta as 1, 2, 4, 8; DevTools wants Alt 1, Ctrl 2, Meta 4,
+# Shift 8.
+SHIFT, CTRL, ALT, META = 1, 2, 4, 8
+DEVTOOLS_MODIFIERS = {SHIFT: 8, CTRL: 2, ALT: 1, META: 4}
+
+# The palette's colours as the canvas holds them, to colour numbers.
+PALETTE = ['000000', '0000AA', '00AA00', '00AAAA', 'AA0000', 'AA00AA', 'AA5500', 'AAAAAA',
+           '555555', '5555FF', '55FF55', '55FFFF', 'FF5555', 'FF55FF', 'FFFF55', 'FFFFFF']
+
+# The canvas as colour numbers, hashed as web_frames hashes the native frame (FNV-1a).
+FRAME_HASH_SCRIPT = '''
+const data = document.getElementById('screen').getContext('2d').getImageData(0, 0, 640, 480).data;
+const palette = new Map(arguments[0].map((hex, index) => [parseInt(hex, 16), index]));
+let hash = 2166136261;
+for (let i = 0; i < data.length; i += 4) {
+  const colour = palette.get((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]);
+  hash = Math.imul(hash ^ (colour === undefined ? 255 : colour), 16777619) >>> 0;
+}
+return hash.toString(16).padStart(8, '0');
+'''
+
+COLOURS_SCRIPT = '''
+const data = document.getElementById('screen').getContext('2d').getImageData(0, 0, 640, 480).data;
+const seen = new Set();
+for (let i = 0; i < data.length; i += 4) seen.add((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]);
+return Array.from(seen);
+'''
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, what):
+    if not condition:
+        raise Failure(what)
+
+
+def event(key, code='', modifiers=0):
+    return (key, code, modifiers)
+
+
+def code_of(ch):
+    if ch.isascii() and ch.isalpha():
+        return 'Key' + ch.upper()
+    if ch.isascii() and ch.isdigit():
+        return 'Digit' + ch
+    return {' ': 'Space', '\r': 'Enter'}.get(ch, '')
+
+
+def typed(text):
+    """The key events that type `text`; a carriage return is Enter."""
+    return [event('Enter', 'Enter') if ch == '\r' else
+            event(ch, code_of(ch), SHIFT if ch.isupper() else 0) for ch in text]
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *arguments):
+        pass
+
+
+class Browser:
+    """One headless Chromium and one server of the pages' folder."""
+
+    def __init__(self, pages, frames_tool=None):
+        check(os.path.isfile(os.path.join(pages, 'drobbletop-gfx.html')),
+              f'no pages in {pages}: make web builds them')
+        self.frames_tool = frames_tool
+        handler = functools.partial(QuietHandler, directory=pages)
+        self.server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+        options = webdriver.ChromeOptions()
+        options.binary_location = CHROMIUM
+        for argument in ['--headless=new', '--disable-gpu', '--window-size=1400,1100',
+                         '--disable-background-networking', '--no-first-run']:
+            options.add_argument(argument)
+        # Chromium's sandbox refuses to run as root; as any other user it stays on.
+        if os.geteuid() == 0:
+            options.add_argument('--no-sandbox')
+        options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
+        self.driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+        self.console = []
+
+    def close(self):
+        self.collect_console()
+        self.driver.quit()
+        self.server.shutdown()
+
+    def url(self, page):
+        return f'http://127.0.0.1:{self.server.server_port}/{page}'
+
+    def collect_console(self):
+        self.console += self.driver.get_log('browser')
+
+    def console_errors(self):
+        self.collect_console()
+        return [entry for entry in self.console if entry['level'] == 'SEVERE']
+
+    def script(self, source, *arguments):
+        return self.driver.execute_script(source, *arguments)
+
+    def open(self, page):
+        self.collect_console()
+        self.driver.get(self.url(page))
+        self.wait_for(lambda: self.waits() >= 1, 'the page to wait for its first key')
+
+    def waits(self):
+        return self.script('return window.drobbletopPage ? drobbletopPage.counts.waits : 0')
+
+    def ended(self):
+        return self.script('return !document.getElementById("end").hidden')
+
+    def wait_for(self, condition, what, seconds=10):
+        deadline = time.monotonic() + seconds
+        while not condition():
+            if time.monotonic() > deadline:
+                raise Failure('timed out waiting for ' + what)
+            time.sleep(0.005)
+
+    def press(self, key, code='', modifiers=0):
+        devtools = sum(bit for flag, bit in DEVTOOLS_MODIFIERS.items() if modifiers & flag)
+        text = key if len(key) == 1 else ('\r' if key == 'Enter' else '')
+        down = {'type': 'keyDown' if text else 'rawKeyDown', 'key': key, 'code': code,
+                'modifiers': devtools, 'text': text, 'unmodifiedText': text}
+        self.driver.execute_cdp_cmd('Input.dispatchKeyEvent', down)
+        self.driver.execute_cdp_cmd('Input.dispatchKeyEvent',
+                                    {'type': 'keyUp', 'key': key, 'code': code, 'modifiers': devtools})
+
+    def click(self, x, y):
+        """A click at frame pixel (x, y) of the canvas, wherever the page shows it."""
+        left, top, width = self.script(
+            'const box = document.getElementById("screen").getBoundingClientRect();'
+            'return [box.left, box.top, box.width];')
+        scale = width / 640
+        at = {'x': left + (x + 0.5) * scale, 'y': top + (y + 0.5) * scale, 'button': 'left', 'clickCount': 1}
+        for kind in ('mousePressed', 'mouseReleased'):
+            self.driver.execute_cdp_cmd('Input.dispatchMouseEvent', dict(at, type=kind))
+
+    def press_and_wait(self, events):
+        """Each event in turn; after one that gives a key, until the program waits again or ends."""
+        for key, code, modifiers in events:
+            before = self.waits()
+            self.press(key, code, modifiers)
+            self.wait_for(lambda: self.waits() > before or self.ended(), f'an answer to {key}')
+
+    def frame_hash(self):
+        return self.script(FRAME_HASH_SCRIPT, PALETTE)
+
+    def colours(self):
+        """The colour numbers the canvas shows."""
+        shown = {f'{value:06X}' for value in self.script(COLOURS_SCRIPT)}
+        check(shown <= set(PALETTE), f'colours outside the palette: {shown - set(PALETTE)}')
+        return {PALETTE.index(hex) for hex in shown}
+
+    def end_notice(self):
+        return self.script('return document.getElementById("end").innerText')
+
+    def native_frames(self, edition, events):
+        lines = ''.join(f'{key}\t{code}\t{modifiers}\n' for key, code, modifiers in events)
+        output = subprocess.run([self.frames_tool, edition], input=lines.encode(), check=True,
+                                capture_output=True).stdout.decode().split('\n')
+        flags = output[0].split()[1] if len(output[0].split()) > 1 else ''
+        return flags, [line.split() for line in output[1:] if line and line != 'more']
+
+    def play_side_by_side(self, page, edition, events, at_wait=None, to_end=True):
+        """Plays the events on the page and natively; every frame the page shows at a wait and
+        at the end must be the native one, and with `to_end` the script ends the program.
+        `at_wait(number)` may look at the page at each wait. Returns the number of waits."""
+        flags, frames = self.native_frames(edition, events)
+        check(len(flags) == len(events), 'web_frames read every event')
+        if to_end:
+            check(frames and frames[-1][0] == 'end', f'the native game ends with the script: {frames[-1:]}')
+        self.open(page)
+        frames = iter(frames)
+
+        def compare(what):
+            expected = next(frames)
+            if expected[0] == 'end':
+                self.wait_for(self.ended, 'the end notice')
+                check(self.script('return document.getElementById("end").dataset.exitCode') == expected[1],
+                      f'exit code {expected[1]} at {what}')
+            check(expected[0] in ('wait', 'end'), f'the native game went on at {what}: {expected}')
+            shown = self.frame_hash()
+            check(shown == expected[-1], f'frame at {what}: page {shown}, native {expected[-1]}')
+
+        compare('the first wait')
+        waits = 1
+        for index, ((key, code, modifiers), gives_key) in enumerate(zip(events, flags)):
+            self.press_and_wait([(key, code, modifiers)]) if gives_key == '1' else self.press(key, code, modifiers)
+            if gives_key == '1':
+                compare(f'event {index} ({key!r})')
+                waits += 1
+                if at_wait:
+                    at_wait(waits)
+        return waits
+
+
+def run(test):
+    """Runs test(browser) with the pages folder and web_frames from the command line; fails on
+    any error in the console."""
+    pages, frames_tool = sys.argv[1], sys.argv[2]
+    browser = Browser(pages, frames_tool)
+    try:
+        test(browser)
+        errors = browser.console_errors()
+        check(not errors, f'errors in the console: {errors}')
+    except Failure as failure:
+        print('FAILED:', failure, file=sys.stderr)
+        sys.exit(1)
+    finally:
+        browser.close()
+    print('passed')
