@@ -14,6 +14,7 @@ struct Font {
 };
 
 inline constexpr const char* GRAPHICS_FONT_PATH = "/usr/share/consolefonts/cp850-8x8.psf.gz";
+inline constexpr int GRAPHICS_FONT_HEIGHT = 8;
 inline constexpr const char* TEXT_FONT_PATH = "/usr/share/consolefonts/cp850-8x16.psf.gz";
 
 // The most bytes of a font file that are read: more than any header and 256 glyphs of 16

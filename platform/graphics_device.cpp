@@ -15,8 +15,6 @@ namespace {
 constexpr std::string_view NOT_INITIALISED =
     "Graphics not initialised: the graphics screen could not be opened."_cp850;
 
-constexpr int GRAPHICS_FONT_HEIGHT = 8;
-
 GraphicsState& device = graphicsState();
 Framebuffer& theFramebuffer = mutableFramebuffer();
 

@@ -2,16 +2,9 @@
 #include "bench/programs/private_display.h"
 
 #include <X11/Xutil.h>
-#include <X11/XKBlib.h>
-#include <X11/extensions/XTest.h>
-#include <X11/keysym.h>
 #include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <thread>
 
 namespace {
@@ -19,41 +12,11 @@ namespace {
 // A window that is not viewable yet answers XGetImage with an error: only a retry later.
 int ignoreXErrors(Display*, XErrorEvent*) { return 0; }
 
-// Reads the display number that Xvfb writes on `fd` once it accepts clients.
-bool readDisplayNumber(int fd, char* name, std::size_t size) {
-    char digits[8] = {};
-    std::size_t length = 0;
-    pollfd wait{fd, POLLIN, 0};
-    while (length + 1 < sizeof digits && poll(&wait, 1, 10000) == 1) {
-        char ch;
-        if (read(fd, &ch, 1) != 1 || ch == '\n') break;
-        digits[length++] = ch;
-    }
-    if (length == 0) return false;
-    std::snprintf(name, size, ":%s", digits);
-    return true;
-}
-
 }  // namespace
 
 PrivateDisplay::PrivateDisplay() {
-    int pipeFds[2];
-    if (pipe(pipeFds) != 0) return;
-    server_ = fork();
-    if (server_ == 0) {
-        close(pipeFds[0]);
-        char fd[12];
-        std::snprintf(fd, sizeof fd, "%d", pipeFds[1]);
-        freopen("/dev/null", "w", stderr);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd, "-screen", "0", "1280x1024x24", "-br", "-nolisten", "tcp",
-               static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(pipeFds[1]);
-    const bool named = server_ > 0 && readDisplayNumber(pipeFds[0], name_, sizeof name_);
-    close(pipeFds[0]);
-    if (!named) return;
-    display_ = XOpenDisplay(name_);
+    if (server_.name().empty()) return;
+    display_ = XOpenDisplay(server_.name().c_str());
     if (display_ == nullptr) return;
     XSetErrorHandler(ignoreXErrors);
     XSelectInput(display_, DefaultRootWindow(display_), SubstructureNotifyMask);
@@ -62,10 +25,6 @@ PrivateDisplay::PrivateDisplay() {
 
 PrivateDisplay::~PrivateDisplay() {
     if (display_ != nullptr) XCloseDisplay(display_);
-    if (server_ > 0) {
-        kill(server_, SIGTERM);
-        waitpid(server_, nullptr, 0);
-    }
 }
 
 bool PrivateDisplay::becomeTheDisplay(const char* benchmark) const {
@@ -73,7 +32,7 @@ bool PrivateDisplay::becomeTheDisplay(const char* benchmark) const {
         std::fprintf(stderr, "%s: could not start Xvfb\n", benchmark);
         return false;
     }
-    setenv("DISPLAY", name_, 1);
+    setenv("DISPLAY", server_.name().c_str(), 1);
     return true;
 }
 
@@ -154,17 +113,4 @@ void PrivateDisplay::focus(Window window) {
     XSync(display_, False);
 }
 
-void PrivateDisplay::type(std::string_view keys) {
-    for (char key : keys) {
-        const char name[2] = {key, '\0'};
-        const KeySym symbol = key == '\r' ? XK_Return : XStringToKeysym(name);
-        const KeyCode code = XKeysymToKeycode(display_, symbol);
-        const bool shifted = XkbKeycodeToKeysym(display_, code, 0, 0) != symbol;
-        const KeyCode shift = XKeysymToKeycode(display_, XK_Shift_L);
-        if (shifted) XTestFakeKeyEvent(display_, shift, True, CurrentTime);
-        XTestFakeKeyEvent(display_, code, True, CurrentTime);
-        XTestFakeKeyEvent(display_, code, False, CurrentTime);
-        if (shifted) XTestFakeKeyEvent(display_, shift, False, CurrentTime);
-    }
-    XFlush(display_);
-}
+void PrivateDisplay::type(std::string_view keys) { typeText(display_, keys); }

@@ -1,15 +1,17 @@
 // Watching and driving a program's window from outside: a private Xvfb, the mapping of a new
-// top-level window, the first time a line of that window is not black, keys typed into it
-// through the XTest extension as a keyboard would, and the moment a strip of it changes.
+// top-level window, the first time a line of that window is not black, keys typed into it,
+// and the moment a strip of it changes. The server and the keys are the X driver's, which
+// the end-to-end tests drive the window with too.
 #pragma once
 
 #include <X11/Xlib.h>
-#include <sys/types.h>
 
 #include <chrono>
 #include <optional>
 #include <string_view>
 #include <vector>
+
+#include "tests/e2e/tools/x_driver.h"
 
 using Clock = std::chrono::steady_clock;
 
@@ -33,7 +35,7 @@ public:
     // so on standard error in the name of `benchmark` and gives false.
     bool becomeTheDisplay(const char* benchmark) const;
     // ":N", for the programs' DISPLAY.
-    const char* name() const { return name_; }
+    const char* name() const { return server_.name().c_str(); }
 
     // The next top-level window to be mapped, or nothing by `deadline`.
     std::optional<Window> waitForMappedWindow(Clock::time_point deadline);
@@ -49,8 +51,7 @@ public:
     std::pair<int, int> size(Window window);
     // Gives the window the keyboard.
     void focus(Window window);
-    // Presses and releases the key of each character (Enter for '\r') on the focused window,
-    // and sends the events at once.
+    // Presses and releases the key of each character (Enter for '\r') on the focused window.
     void type(std::string_view keys);
     // The pixels of the strip now (empty when it cannot be read).
     std::vector<unsigned long> pixels(Window window, Strip strip);
@@ -61,7 +62,6 @@ public:
     bool waitUntilLit(Window window, Strip strip, Clock::time_point deadline);
 
 private:
-    pid_t server_ = -1;
+    PrivateServer server_;
     Display* display_ = nullptr;
-    char name_[16] = {};
 };

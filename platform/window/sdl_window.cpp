@@ -20,12 +20,15 @@
 #include "platform/window/quit_signals.h"
 #include "platform/window/scaling.h"
 #include "platform/window/wm_fullscreen.h"
+#include "platform/window/x_window_shape.h"
 
 namespace {
 
 // Set before SDL makes the window, so that its surface is plain memory and nothing loads
-// a GPU driver; a game that waits for a key lets the screen saver run.
+// a GPU driver; a game that waits for a key lets the screen saver run. SDL's own handlers of
+// SIGINT and SIGTERM are not wanted: the host takes those signals itself.
 void setHints() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -92,6 +95,11 @@ private:
     int saved_;
 };
 
+SDL_Window* createWindow(const char* title, int scale) {
+    return SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, FRAME_WIDTH * scale,
+                            FRAME_HEIGHT * scale, SDL_WINDOW_RESIZABLE);
+}
+
 int startScale() {
     SDL_Rect usable{0, 0, FRAME_WIDTH, FRAME_HEIGHT};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
@@ -105,21 +113,24 @@ std::array<std::uint32_t, 16> paletteIn(const SDL_PixelFormat* format) {
     return values;
 }
 
-PixelRows pixelRowsOf(const SDL_Surface* surface) {
-    return {static_cast<std::uint8_t*>(surface->pixels), surface->pitch, surface->w, surface->h};
+// The surface's pixels, as far as the window shows them.
+PixelRows pixelRowsOf(const SDL_Surface* surface, WindowSize shown) {
+    return {static_cast<std::uint8_t*>(surface->pixels), surface->pitch, std::min(surface->w, shown.width),
+            std::min(surface->h, shown.height)};
 }
 
-void blitInto(SDL_Surface* surface, const Frame& frame) {
+void blitInto(SDL_Surface* surface, const Frame& frame, WindowSize shown) {
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
-    blitFrame(frame, paletteIn(surface->format), placeFrame(surface->w, surface->h), pixelRowsOf(surface));
+    const PixelRows rows = pixelRowsOf(surface, shown);
+    blitFrame(frame, paletteIn(surface->format), placeFrame(rows.width, rows.height), rows);
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
 }
 
 // A window surface of fewer than 32 bits a pixel gets the picture through a 32-bit copy.
-void blitConverted(SDL_Surface* surface, const Frame& frame) {
+void blitConverted(SDL_Surface* surface, const Frame& frame, WindowSize shown) {
     SDL_Surface* wide = SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_XRGB8888);
     if (wide == nullptr) return;
-    blitInto(wide, frame);
+    blitInto(wide, frame, shown);
     SDL_BlitSurface(wide, nullptr, surface, nullptr);
     SDL_FreeSurface(wide);
 }
@@ -142,9 +153,11 @@ bool SdlWindow::open(const char* title, std::string& problem) {
 }
 
 // Starts SDL's video on a driver that shows windows and opens the window at the largest
-// whole scale that fits the usable area, then makes sure the window can be drawn in: on an
-// X screen of 8 bits a pixel, SDL has no window surface to give.
+// whole scale that fits the usable area, then makes sure the window can be drawn in. The
+// quit signals wait from before SDL starts until the host answers them.
 bool SdlWindow::start(const char* title, std::string& problem) {
+    holdQuitSignals();
+    endOnLostDisplay();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         problem = std::string("no display to open a window on: ") + SDL_GetError();
         return false;
@@ -155,23 +168,38 @@ bool SdlWindow::start(const char* title, std::string& problem) {
         SDL_Quit();
         return false;
     }
-    if (driver == "x11") endOnLostDisplay();
-    noteQuitSignals();
     const int scale = startScale();
-    window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, FRAME_WIDTH * scale,
-                               FRAME_HEIGHT * scale, SDL_WINDOW_RESIZABLE);
+    window_ = createWindow(title, scale);
     if (window_ == nullptr) {
         problem = std::string("cannot open a window: ") + SDL_GetError();
         SDL_Quit();
         return false;
     }
-    if (SDL_GetWindowSurface(window_) == nullptr) {
-        problem = std::string("cannot draw in the window: ") + SDL_GetError();
+    if (!makeDrawable(title, scale, problem)) {
         close();
         return false;
     }
     SDL_SetWindowMinimumSize(window_, FRAME_WIDTH, FRAME_HEIGHT);
+    answerQuitSignals();
     return true;
+}
+
+// SDL draws only in visuals of up to 8 bits a colour: on a deeper screen the window is
+// opened again in a visual of 8 bits a colour beside the screen's own, where there is one.
+bool SdlWindow::makeDrawable(const char* title, int scale, std::string& problem) {
+    if (SDL_GetWindowSurface(window_) != nullptr) return true;
+    const std::string refusal = SDL_GetError();
+    const auto shape = xWindowShape(window_);
+    if (const auto visual = eightBitVisualBeside(window_)) {
+        SDL_DestroyWindow(window_);
+        SDL_SetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID, std::to_string(*visual).c_str());
+        window_ = createWindow(title, scale);
+        if (window_ != nullptr && SDL_GetWindowSurface(window_) != nullptr) return true;
+    }
+    problem = "cannot draw in the window: ";
+    if (shape) problem += "SDL has no surface for a screen of depth " + std::to_string(shape->depth) + ": ";
+    problem += refusal;
+    return false;
 }
 
 // The window manager's frame is known once the window is shown and SDL has read the events
@@ -193,6 +221,7 @@ void SdlWindow::fitFrameIntoUsableArea() {
 
 void SdlWindow::close() {
     if (window_ == nullptr) return;
+    stopPostingQuitSignals();
     destroyWindowQuietly(window_);
     window_ = nullptr;
     SDL_Quit();
@@ -206,26 +235,35 @@ void SdlWindow::showRows(const Frame& frame, ChangedRows rows) {
         return;
     }
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
-    const WindowRows band = blitFrameRows(frame, paletteIn(surface->format), placeFrame(surface->w, surface->h),
-                                          pixelRowsOf(surface), rows);
+    const PixelRows shown = pixelRowsOf(surface, shown_);
+    const WindowRows band =
+        blitFrameRows(frame, paletteIn(surface->format), placeFrame(shown.width, shown.height), shown, rows);
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    const SDL_Rect rect{0, band.top, surface->w, band.height};
+    const SDL_Rect rect{0, band.top, shown.width, band.height};
     SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
 }
 
+// Where the picture stands as the window last showed it whole, at the window's real size.
 std::optional<FramePoint> SdlWindow::framePointAt(int x, int y) const {
     const SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (surface == nullptr) return std::nullopt;
-    return ::framePointAt(placeFrame(surface->w, surface->h), x, y);
+    const PixelRows shown = pixelRowsOf(surface, shown_);
+    return ::framePointAt(placeFrame(shown.width, shown.height), x, y);
 }
 
+// The picture follows the window's real size, which a full redraw reads anew: SDL's surface
+// has SDL's idea of the size, and where SDL asked for a fullscreen that no window manager
+// gave, that is the screen's size while the window stays as it was; only the surface's top
+// left part shows then.
 void SdlWindow::show(const Frame& frame) {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (surface == nullptr) return;
+    const auto real = xWindowShape(window_);
+    shown_ = real ? WindowSize{real->width, real->height} : WindowSize{surface->w, surface->h};
     if (surface->format->BytesPerPixel == 4)
-        blitInto(surface, frame);
+        blitInto(surface, frame, shown_);
     else
-        blitConverted(surface, frame);
+        blitConverted(surface, frame, shown_);
     SDL_UpdateWindowSurface(window_);
 }
 

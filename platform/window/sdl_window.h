@@ -11,6 +11,11 @@ struct SDL_Window;
 struct Frame;
 struct ChangedRows;
 
+struct WindowSize {
+    int width;
+    int height;
+};
+
 class SdlWindow {
 public:
     SdlWindow() = default;
@@ -36,10 +41,13 @@ public:
 
 private:
     bool start(const char* title, std::string& problem);
+    bool makeDrawable(const char* title, int scale, std::string& problem);
     void fitFrameIntoUsableArea();
 
     SDL_Window* window_ = nullptr;
     int windowedWidth_ = 0;
     int windowedHeight_ = 0;
     bool wasMaximized_ = false;
+    // The window's size on the screen when it was last drawn whole.
+    WindowSize shown_{0, 0};
 };

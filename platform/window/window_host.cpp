@@ -112,9 +112,14 @@ struct WindowHost::State {
     }
 };
 
+// Both fonts are read before the window opens, so that a broken one is told at once rather
+// than when the board is first drawn; the graphics device reads its font again as it opens.
 WindowHost::WindowHost() : state_(std::make_unique<State>()) {
     if (!loadFont(TEXT_FONT_PATH, CELL_HEIGHT, state_->font))
         fail("cannot read the text font ", TEXT_FONT_PATH, " (from the Debian package console-data)");
+    Font graphicsFont;
+    if (!loadFont(graphicsFontPath(), GRAPHICS_FONT_HEIGHT, graphicsFont))
+        fail("cannot read the graphics font ", graphicsFontPath(), " (from the Debian package console-data)");
     std::string problem;
     if (!state_->window.open("Drobbletop", problem)) fail(problem.c_str());
 }

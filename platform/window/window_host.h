@@ -8,8 +8,8 @@
 
 class WindowHost final : public Host {
 public:
-    // Opens the window; without a display, or without the text font, it writes one line
-    // to standard error and exits with code 1.
+    // Opens the window; without a display, or without either font, it writes one line to
+    // standard error and exits with code 1.
     WindowHost();
     ~WindowHost() override;
 

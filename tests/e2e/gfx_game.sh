@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# drobbletop-gfx played in a real window under Xvfb with xdotool: an English game from the
-# colour table to a win, checked on screenshots (frame, coins in both colours, the status in
-# the player's colour), the result, "n" at the replay prompt and the farewell; then a German
-# game to a draw, whose banner stands over the full board.
+# drobbletop-gfx played in a real window under Xvfb, typed into through the X driver: an
+# English game from the colour table to a win, checked on screenshots (frame, coins in both
+# colours, the status in the player's colour), the result, "n" at the replay prompt and the
+# farewell; then a German game to a draw, whose banner stands over the full board.
 set -euo pipefail
 bin=$(cd "$1" && pwd)
 source "$(dirname "$0")/tools/gfx_session.bash"
 
-type_line() { xdotool type --delay 20 "$1"; press Return; }
+type_line() { type_text "$1"; press Return; }
 # Column digits one after the other, each one given time to be taken.
 play_columns() {
   local columns=$1

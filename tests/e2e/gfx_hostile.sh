@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# drobbletop-gfx under Xvfb where the display, the environment or the files are against it.
+# drobbletop-gfx under Xvfb where the display or the environment is against it (its fonts:
+# gfx_fonts.sh).
 # Each way ends the program at once with one line of its own on standard error and exit
 # code 1, or, where it can play, it starts no other process.
 set -euo pipefail
@@ -47,6 +48,15 @@ expect_screen prompt-before-destroy "${PROMPT[@]}"
 expect_exit 1 5
 expect_one_line "$work/stderr" "^drobbletop-gfx: lost the window$"
 
+# The window gone as the program ends (destroyed from outside just before): the errors about
+# it that its teardown meets leave the exit code the program chose, 0 or 130.
+for chosen in 0 130; do
+  code=0
+  timeout 10 "$bin/gfx_quiet_teardown" "$chosen" 2>"$work/teardown" || code=$?
+  [ "$code" -eq "$chosen" ] || fail "teardown without the window: exit code $code, expected $chosen: $(cat "$work/teardown")"
+  if grep -q "drobbletop-gfx:" "$work/teardown"; then fail "teardown without the window: $(cat "$work/teardown")"; fi
+done
+
 # SDL drivers that show no window, and an empty choice, which SDL takes as any driver, the
 # windowless ones included: the game would wait for keys no one can type.
 expect_refused "names no video driver" SDL_VIDEODRIVER=
@@ -67,42 +77,13 @@ for runtime in "" relative; do
     XDG_RUNTIME_DIR="$runtime"
 done
 
-# An X screen of 8 bits a pixel gives no window surface to draw in.
+# An X screen of 8 bits a pixel, with no visual of 8 bits a colour beside its own, gives no
+# window surface to draw in: the one line names the depth.
 start_xvfb 1280x1024x8
-expect_refused "^drobbletop-gfx: cannot draw in the window: " DISPLAY="$DISPLAY"
+expect_refused "^drobbletop-gfx: cannot draw in the window: SDL has no surface for a screen of depth 8: " \
+  DISPLAY="$DISPLAY"
 
-# Fonts swapped within a mount namespace of the game's own. A FIFO where the text font should
-# be: only a regular file is read, so start-up does not wait for a writer for ever.
 start_xvfb
-if unshare --mount true 2>/dev/null; then
-  mkdir "$work/fifo-fonts"
-  mkfifo "$work/fifo-fonts/cp850-8x16.psf.gz"
-  code=0
-  unshare --mount sh -c 'mount --bind "$1" /usr/share/consolefonts && exec timeout 10 "$2"' sh \
-    "$work/fifo-fonts" "$bin/drobbletop-gfx" 2>"$work/fifo" || code=$?
-  [ "$code" -eq 1 ] || fail "with a FIFO as the font: exit code $code, expected 1"
-  expect_one_line "$work/fifo" "cp850-8x16.psf.gz.*console-data"
-
-  # Without the graphics font the device cannot open: the first drawing of the board ends
-  # the program with exit code 1, the window released.
-  mkdir "$work/text-font-only"
-  cp /usr/share/consolefonts/cp850-8x16.psf.gz "$work/text-font-only/"
-  unshare --mount sh -c 'mount --bind "$1" /usr/share/consolefonts && exec "$2"' sh \
-    "$work/text-font-only" "$bin/drobbletop-gfx" 2>"$work/stderr" &
-  game_pid=$!
-  watch_game
-  press e s 1 2
-  expect_screen names-without-graphics-font --row 1 "Your name player 1: " --cursor 21 1
-  xdotool type --delay 20 Ann
-  press Return
-  xdotool type --delay 20 Ben
-  press Return
-  expect_exit 1
-  expect_no_window
-  grep -q "Graphics not initialised" "$work/stderr" || fail "no word of the graphics failure: $(cat "$work/stderr")"
-else
-  echo "gfx_hostile: no mount namespace here; the FIFO and missing font cases are not checked"
-fi
 
 # Where no session bus runs, SDL's start would have libdbus launch one (dbus-launch), which
 # outlives the game. Every process the game started would carry its environment's mark.

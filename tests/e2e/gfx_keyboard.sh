@@ -13,7 +13,7 @@ start_game
 # English, start a game, colours 1 and 2, then the first player's name.
 press e s 1 2
 expect_screen name-prompt --row 1 "Your name player 1: " --cursor 21 1
-# By keysym, xdotool presses the key that gives it on the German layout: the German "z"
+# By keysym, the X driver presses the key that gives it on the German layout: the German "z"
 # key is where a US keyboard has "y".
 press z y adiaeresis odiaeresis udiaeresis ssharp shift+adiaeresis dead_acute e
 expect_screen name-typed --row 1 "Your name player 1: zyäöüßÄé" --cursor 29 1

@@ -84,18 +84,4 @@ env -u DISPLAY -u WAYLAND_DISPLAY timeout 10 "$bin/drobbletop-gfx" 2>"$work/nodi
 [ "$(wc -l <"$work/nodisplay")" -eq 1 ] || fail "without a display, stderr was: $(cat "$work/nodisplay")"
 grep -q "display" "$work/nodisplay" || fail "without a display, stderr was: $(cat "$work/nodisplay")"
 
-# Without its text font (hidden in a mount namespace of its own): one line naming the file
-# and the package, exit code 1.
-if unshare --mount true 2>/dev/null; then
-  mkdir "$work/no-fonts"
-  code=0
-  unshare --mount sh -c 'mount --bind "$1" /usr/share/consolefonts && exec timeout 10 "$2"' sh \
-    "$work/no-fonts" "$bin/drobbletop-gfx" 2>"$work/nofont" || code=$?
-  [ "$code" -eq 1 ] || fail "without the font: exit code $code, expected 1"
-  [ "$(wc -l <"$work/nofont")" -eq 1 ] && grep -q "cp850-8x16.psf.gz.*console-data" "$work/nofont" ||
-    fail "without the font, stderr was: $(cat "$work/nofont")"
-else
-  echo "gfx_window: no mount namespace here; the missing-font case is not checked"
-fi
-
 echo "gfx_window: passed"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# drobbletop-gfx's window under a window manager (Openbox on Xvfb): with its frame, the
-# default window fits the usable area, and Alt+Enter follows the window's real state when
-# the window manager made it fullscreen or maximized it.
+# drobbletop-gfx's window and fullscreen. Without a window manager no one makes the window
+# fullscreen: Alt+Enter leaves the picture as it was. Under a window manager (Openbox on
+# Xvfb), with its frame, the default window fits the usable area, and Alt+Enter follows the
+# window's real state when the window manager made it fullscreen or maximized it.
 set -euo pipefail
 bin=$(cd "$1" && pwd)
 source "$(dirname "$0")/tools/gfx_session.bash"
@@ -24,6 +25,22 @@ expect_window() {
   done
   fail "$name: window $seen, expected $size, state '$want'"
 }
+
+# Without a window manager the window keeps its size, and the picture with it, never laid out
+# for the whole screen with only its top left showing.
+start_xvfb 1024x768x24
+start_game
+expect_window bare 640x480
+# Each screen is checked after a key that follows the Alt+Enter, so that the Alt+Enter has
+# surely been taken.
+press alt+Return e
+expect_window bare-alt-enter 640x480
+expect_screen menu-bare-alt-enter --row 4 "_s_tart game"
+press alt+Return s
+expect_window bare-alt-enter-again 640x480
+expect_screen colours-bare-alt-enter-again --row 1 "Which colors do you want to use?"
+kill -TERM "$game_pid"
+expect_exit 143
 
 # 1280 x 960 fits this screen, but not with the window manager's title bar and borders.
 start_xvfb 1280x1000x24

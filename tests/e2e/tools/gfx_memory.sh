@@ -25,7 +25,7 @@ measure() {
   sleep 0.5
   if [ -n "$keys" ]; then
     xdotool windowfocus --sync "$window"
-    xdotool key --delay 50 $keys
+    press $keys
   fi
   sleep 1
   echo "$(field VmHWM $pid) $(field VmRSS $pid) $(field RssAnon $pid) $(field RssFile $pid) $(field RssShmem $pid)"

@@ -18,11 +18,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/codepage.h"
 #include "platform/font.h"
+#include "platform/utf8.h"
 #include "tests/e2e/tools/xwd_image.h"
 #include "tests/support/png.h"
 #include "tests/support/screen_text.h"
@@ -51,18 +53,14 @@ struct View {
     const Rgb& frame(int x, int y) const { return image.at(left + x * scale, top + y * scale); }
 };
 
+// What code page 850 lacks, and what is no UTF-8, stands as '?'.
 std::string toCp850(const std::string& utf8) {
     std::string out;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        const int extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
-        char32_t ch = extra == 0 ? lead : lead & (0x3F >> extra);
-        for (int k = 1; k <= extra && i + k < utf8.size(); ++k)
-            ch = (ch << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+    for (std::size_t at = 0; at < utf8.size();) {
+        const std::optional<char32_t> ch = decodeUtf8(utf8, at);
         std::uint8_t byte = '?';
-        cp850::fromUnicode(ch, byte);
+        if (ch) cp850::fromUnicode(*ch, byte);
         out += static_cast<char>(byte);
-        i += 1 + extra;
     }
     return out;
 }

@@ -1,6 +1,7 @@
 # Helpers of the end-to-end tests of drobbletop-gfx, sourced by tests/e2e/gfx_*.sh: a
-# private Xvfb, the game started on it, its window's screenshots checked by
-# gfx_screen_check, and every wait bounded. Expects $bin, the folder of the built programs.
+# private Xvfb and keys through the X driver (x_driver, which the benchmarks share), the game
+# started on it, its window's screenshots checked by gfx_screen_check, and every wait
+# bounded. Expects $bin, the folder of the built programs.
 
 work=$(mktemp -d)
 failures="$bin/../e2e-screenshots"
@@ -28,15 +29,14 @@ fail() {
   exit 1
 }
 
-# A screen (1280 x 1024 of 24 bits unless SCREEN says otherwise) on a display number that
-# the server picks free itself; further arguments go to Xvfb. A server already running is
-# stopped first.
+# A private Xvfb through the X driver, with a screen of 1280 x 1024 of 24 bits unless SCREEN
+# says otherwise; further arguments go to Xvfb. A server already running is stopped first.
 start_xvfb() {
   local screen=${1:-1280x1024x24}
   shift || true
   stop_xvfb
   : >"$work/display"
-  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp "$@" 3>"$work/display" 2>"$work/xvfb.log" &
+  "$bin/x_driver" serve "$screen" "$@" >"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   for _ in $(seq 100); do
     [ -s "$work/display" ] && break
@@ -44,7 +44,7 @@ start_xvfb() {
     sleep 0.1
   done
   [ -s "$work/display" ] || fail "Xvfb gave no display number within 10 s"
-  export DISPLAY=":$(head -n 1 "$work/display")"
+  export DISPLAY=$(head -n 1 "$work/display")
 }
 
 # Openbox on the running server, with its own settings' folder; waits until it manages
@@ -76,7 +76,9 @@ watch_game() {
   timeout 5 xdotool windowfocus --sync "$window" || fail "could not focus the window"
 }
 
-press() { xdotool key --delay 20 "$@"; }
+# Key combinations as xdotool names them, and plain text, typed through the X driver.
+press() { "$bin/x_driver" keys "$@"; }
+type_text() { "$bin/x_driver" text "$1"; }
 
 # Waits up to 10 s for a screenshot of the window that CHECKER (a tool in $bin) accepts with
 # the given arguments; on time-out keeps the screenshot (XWD and PNG) in $failures and prints
@@ -127,4 +129,21 @@ expect_one_line() {
   local file=$1 pattern=$2
   [ "$(wc -l <"$file")" -eq 1 ] && grep -q -- "$pattern" "$file" ||
     fail "standard error is not one line matching '$pattern': $(cat "$file")"
+}
+
+# The console fonts are swapped for a folder's own within a mount namespace of the game's,
+# so that the program needs no way to be told where its fonts are. Empty where no mount
+# namespace can be had, as root or through a user namespace.
+font_namespace=()
+if unshare --mount true 2>/dev/null; then
+  font_namespace=(unshare --mount)
+elif unshare --user --map-root-user --mount true 2>/dev/null; then
+  font_namespace=(unshare --user --map-root-user --mount)
+fi
+
+# Runs COMMAND with FOLDER in the place of the console fonts.
+with_fonts() {
+  local folder=$1
+  shift
+  "${font_namespace[@]}" sh -c 'mount --bind "$1" /usr/share/consolefonts && shift && exec "$@"' sh "$folder" "$@"
 }

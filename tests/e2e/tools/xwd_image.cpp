@@ -62,11 +62,34 @@ struct Channels {
         }
     }
 
+    bool narrow() const {
+        for (const auto& channel : values)
+            if (channel.size() < 256) return true;
+        return false;
+    }
+
     Rgb colourOf(std::uint32_t pixel) const {
         return {values[0][channelIndex(pixel, masks[0])], values[1][channelIndex(pixel, masks[1])],
                 values[2][channelIndex(pixel, masks[2])]};
     }
 };
+
+// A screen of fewer than 8 bits a colour shows the 16 colours only roughly: each of its
+// pixels is read as the colour of the 16 nearest to it.
+Rgb nearestOfSixteen(Rgb seen) {
+    Rgb best = vgaColour(0);
+    int bestDistance = -1;
+    for (int colour = 0; colour < 16; ++colour) {
+        const Rgb candidate = vgaColour(static_cast<Colour>(colour));
+        const int dr = candidate.red - seen.red, dg = candidate.green - seen.green, db = candidate.blue - seen.blue;
+        const int distance = dr * dr + dg * dg + db * db;
+        if (bestDistance < 0 || distance < bestDistance) {
+            best = candidate;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
 
 bool refuse(std::string& error, const std::string& why) {
     error = why;
@@ -95,11 +118,12 @@ bool readXwd(const std::string& path, Image& image, std::string& error) {
     if (bytes.size() < start + stride * image.height) return refuse(error, "XWD file cut short: " + path);
     image.pixels.clear();
     image.pixels.reserve(static_cast<std::size_t>(image.width) * image.height);
+    const bool narrow = channels.narrow();
     for (int y = 0; y < image.height; ++y)
         for (int x = 0; x < image.width; ++x) {
             const std::uint32_t v = pixelValue(&bytes[start + stride * y + static_cast<std::size_t>(x) * bytesPerPixel],
                                                bytesPerPixel, h[byteOrder] == LSB_FIRST);
-            image.pixels.push_back(channels.colourOf(v));
+            image.pixels.push_back(narrow ? nearestOfSixteen(channels.colourOf(v)) : channels.colourOf(v));
         }
     return true;
 }
