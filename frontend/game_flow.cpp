@@ -82,11 +82,13 @@ void dropCoinOfPlayerOnMove(GameState& state, int column) {
     dropCoin(state.board, column, state.currentPlayer);
 }
 
-// The computer is shown on the move for a moment before its coin drops; keys pressed
-// meanwhile are dropped, so that a stray key cannot play the next move.
+// The computer is shown on the move for a moment before its coin drops. It chooses its
+// column first: the keys pressed while it thinks wait in the host and are dropped by the
+// pause with those pressed during it, so that no stray key can play the next move.
 void playComputerMove(GameState& state, const Edition& edition) {
+    const int column = edition.computerColumn(state.board);
     pauseDroppingKeys(COMPUTER_PAUSE_MILLISECONDS);
-    dropCoinOfPlayerOnMove(state, edition.computerColumn(state.board));
+    dropCoinOfPlayerOnMove(state, column);
 }
 
 // One pass: the draw and line tests, the board, the status and one move. The coin that
