@@ -5,7 +5,7 @@ FUZZ_BUILD := build/fuzz
 CMAKE_ARGS := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 JOBS       := $(shell nproc)
 
-.PHONY: setup configure build book play play-gfx check test bench soak fuzz clean web play-web
+.PHONY: setup configure build book web-with-book play play-gfx check test bench soak fuzz clean web play-web
 .PHONY: setup-play setup-package configure-play install uninstall package
 
 setup:
@@ -57,8 +57,14 @@ WEB_PORT  := 8000
 web:
 	@scripts/setup web
 	@$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
-		-DDROBBLETOP_WEB_OUTPUT=$(abspath $(WEB_PAGES)) >/dev/null
+		-DDROBBLETOP_WEB_OUTPUT=$(abspath $(WEB_PAGES)) -DDROBBLETOP_BOOK_FROM=$(WEB_BOOK_FROM) >/dev/null
 	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+
+# The gate's pages take the opening book that the normal build computed; `make web` alone
+# computes its own.
+WEB_BOOK_FROM :=
+web-with-book: book
+	@$(MAKE) --no-print-directory web WEB_BOOK_FROM=$(BOOK)
 
 # Serves the pages on this machine only, with Python's own web server.
 play-web: web
@@ -80,7 +86,7 @@ check: setup
 # the sanitizers; a short run of each fuzzer. The four builds, and then the four runs, go side
 # by side.
 test: setup
-	@$(SIDE_BY_SIDE) build asan-build fuzz-build web
+	@$(SIDE_BY_SIDE) build asan-build fuzz-build web-with-book
 	@$(SIDE_BY_SIDE) test-normal test-asan test-soak test-fuzz
 
 .PHONY: check-normal check-asan check-soak test-normal test-asan test-soak test-fuzz
@@ -151,7 +157,7 @@ package: setup-package
 	@cmake --build $(BUILD) -j $(JOBS)
 	@cpack --config $(BUILD)/CPackConfig.cmake -B $(BUILD)/package
 
-bench: build web
+bench: build web-with-book
 	@scripts/bench $(BUILD)
 
 clean:
