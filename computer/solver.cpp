@@ -80,6 +80,12 @@ int negamax(const BitBoard& position, int alpha, int beta) {
     if (known && !known->isLower && known->value < beta && alpha >= (beta = known->value)) return beta;
 
     const OrderedCells ordered = orderCells(position, safe, known ? seenFrom(key, known->bestColumn) : -1);
+    // The moves' slots are fetched together, while the first move is searched.
+    for (int i = 0; i < ordered.count; ++i) {
+        BitBoard next = position;
+        playCell(next, ordered.cells[i]);
+        prefetchBound(tableKeyOf(next).key);
+    }
     int best = lowest - 1;
     int bestColumn = 0;
     for (int i = 0; i < ordered.count; ++i) {
