@@ -69,6 +69,12 @@ int negamax(const BitBoard& position, int alpha, int beta) {
     if (safe == 0) return valueOfLossAfter(position.coins);
     // With two cells left and a safe move, neither side can win any more.
     if (position.coins >= BOARD_CELLS - 2) return 0;
+    // The moves' slots are fetched together, while this position's own is looked at.
+    for (BitSet cells = safe; cells != 0; cells &= cells - 1) {
+        BitBoard next = position;
+        playCell(next, cells & -cells);
+        prefetchBound(tableKeyOf(next).key);
+    }
     // The opponent cannot win with the next coin, nor the mover with this one.
     const int lowest = valueOfLossAfter(position.coins + 2);
     if (alpha < lowest && (alpha = lowest) >= beta) return alpha;
@@ -80,12 +86,6 @@ int negamax(const BitBoard& position, int alpha, int beta) {
     if (known && !known->isLower && known->value < beta && alpha >= (beta = known->value)) return beta;
 
     const OrderedCells ordered = orderCells(position, safe, known ? seenFrom(key, known->bestColumn) : -1);
-    // The moves' slots are fetched together, while the first move is searched.
-    for (int i = 0; i < ordered.count; ++i) {
-        BitBoard next = position;
-        playCell(next, ordered.cells[i]);
-        prefetchBound(tableKeyOf(next).key);
-    }
     int best = lowest - 1;
     int bestColumn = 0;
     for (int i = 0; i < ordered.count; ++i) {
