@@ -5,7 +5,7 @@ FUZZ_BUILD := build/fuzz
 CMAKE_ARGS := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 JOBS       := $(shell nproc)
 
-.PHONY: setup configure build play play-gfx check test bench soak fuzz clean web play-web
+.PHONY: setup configure build book play play-gfx check test bench soak fuzz clean web play-web
 .PHONY: setup-play setup-package configure-play install uninstall package
 
 setup:
@@ -29,8 +29,14 @@ setup-package:
 configure-play: setup-play
 	@$(CONFIGURE_PLAY)
 
-build: configure
+build: configure book
 	@cmake --build $(BUILD) -j $(JOBS)
+
+# The computer's opening book, which the build computes with the solver: the normal build
+# computes it, before anything else is built, and the sanitizer build takes it from there.
+BOOK := $(abspath $(BUILD))/computer/generated/computer/opening_book_values.h
+book: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target drobbletop_opening_book
 
 # Playing builds only the program it starts.
 play: configure-play
@@ -98,9 +104,9 @@ test-fuzz:
 	@ctest --test-dir $(FUZZ_BUILD) --output-on-failure -j $(JOBS) -L fuzz --timeout 300
 
 .PHONY: asan-build fuzz-build soak fuzz
-asan-build: setup
+asan-build: setup book
 	@test -f $(ASAN_BUILD)/build.ninja || cmake -S . -B $(ASAN_BUILD) $(CMAKE_ARGS) \
-		-DDROBBLETOP_SANITIZE=ON -DDROBBLETOP_PROGRAMS=OFF -DDROBBLETOP_BENCH=OFF
+		-DDROBBLETOP_SANITIZE=ON -DDROBBLETOP_PROGRAMS=OFF -DDROBBLETOP_BENCH=OFF -DDROBBLETOP_BOOK_FROM=$(BOOK)
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 
 # The fuzzers are built with Debian's clang and libFuzzer, all code instrumented.

@@ -4,7 +4,6 @@
 #include <charconv>
 #include <chrono>
 #include <cstdlib>
-#include <string_view>
 
 namespace {
 
@@ -21,16 +20,17 @@ std::uint64_t nextRandom() {
 
 void seedComputer(std::uint64_t seed) { state = seed; }
 
+bool seedComputerFrom(std::string_view digits) {
+    std::uint64_t seed = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), seed);
+    if (error != std::errc{} || end != digits.data() + digits.size() || digits.empty()) return false;
+    seedComputer(seed);
+    return true;
+}
+
 void seedComputerFromEnvironment() {
-    if (const char* text = std::getenv("DROBBLETOP_SEED")) {
-        const std::string_view digits = text;
-        std::uint64_t seed = 0;
-        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), seed);
-        if (error == std::errc{} && end == digits.data() + digits.size() && !digits.empty()) {
-            seedComputer(seed);
-            return;
-        }
-    }
+    const char* text = std::getenv("DROBBLETOP_SEED");
+    if (text && seedComputerFrom(text)) return;
     seedComputer(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
                  static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
 }

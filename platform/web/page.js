@@ -52,6 +52,11 @@ var drobbletopPage = (function () {
     HEAPU8[pointer + bytes.length] = 0;
   }
 
+  // A NUL-terminated UTF-8 string of the program's.
+  function stringAt(pointer) {
+    return new TextDecoder().decode(HEAPU8.subarray(pointer, HEAPU8.indexOf(0, pointer)));
+  }
+
   function modifiersOf(event) {
     return (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) |
            (event.metaKey ? 8 : 0) | (event.getModifierState('AltGraph') ? 16 : 0);
@@ -130,13 +135,40 @@ var drobbletopPage = (function () {
       return new Promise(function (resolve) { wake = resolve; });
     },
     readFont: function (pathPointer, into, capacity) {
-      var path = new TextDecoder().decode(HEAPU8.subarray(pathPointer, HEAPU8.indexOf(0, pathPointer)));
+      var path = stringAt(pathPointer);
       return (fonts[path] || Promise.resolve(null)).then(function (buffer) {
         if (buffer === null) return -1;
         var bytes = new Uint8Array(buffer).subarray(0, capacity);
         HEAPU8.set(bytes, into);
         return bytes.length;
       });
+    },
+    // A parameter of the page's address into the program's buffer: -1 when it is absent,
+    // else its length (an empty one for a name alone, as in "?computer").
+    readParameter: function (namePointer, into, capacity) {
+      var value = new URLSearchParams(location.search).get(stringAt(namePointer));
+      if (value === null) return -1;
+      var bytes = new TextEncoder().encode(value).subarray(0, capacity - 1);
+      HEAPU8.set(bytes, into);
+      HEAPU8[into + bytes.length] = 0;
+      return bytes.length;
+    },
+    // A level the game does not know: said in both languages, as the game's language is not
+    // chosen yet, and nothing starts.
+    refuseLevel: function (levelPointer) {
+      ended = true;
+      var level = stringAt(levelPointer);
+      var text = document.getElementById('end-text');
+      text.textContent = 'Unbekannte Spielstärke „' + level + '“: easy, good oder perfect. ' +
+                         'Unknown level “' + level + '”: easy, good or perfect. ';
+      var start = document.createElement('a');
+      start.href = 'index.html';
+      start.textContent = 'Startseite / Start page';
+      text.appendChild(start);
+      document.getElementById('again').hidden = true;
+      notice.dataset.exitCode = 2;
+      notice.hidden = false;
+      scale();
     },
     showEnd: function (english, exitCode) {
       ended = true;

@@ -1,8 +1,9 @@
 """The page itself: one 640 x 480 canvas, shown at the largest whole factor in device pixels,
 sharp and centred on black, scaled again when the viewport changes; focus on load and back
 on a click; the game's keys keep no browser action, the browser's own shortcuts and dead keys
-keep theirs; nothing runs while the program waits; title, description and icon; the index page links both editions and names the
-fonts' origin and licence."""
+keep theirs; nothing runs while the program waits; title, description and icon; the index
+page links both editions, for two players and against the computer, and names the fonts'
+origin and licence."""
 
 import time
 
@@ -85,7 +86,9 @@ def test(browser):
     browser.driver.get(browser.url('index.html'))
     links = {link.get_attribute('href').rsplit('/', 1)[-1]
              for link in browser.driver.find_elements(By.TAG_NAME, 'a')}
-    check({'drobbletop-gfx.html', 'drobbletop-txt.html'} <= links, f'the index links both editions: {links}')
+    editions = {f'drobbletop-{edition}.html{opponent}' for edition in ('gfx', 'txt')
+                for opponent in ('', '?computer=easy', '?computer=good', '?computer=perfect')}
+    check(editions <= links, f'the index links both editions, for two and against the computer: {links}')
     text = browser.driver.find_element(By.TAG_NAME, 'body').text
     check('console-data' in text and 'GPL-2.0' in text, 'the index names the fonts and their licence')
 

@@ -173,26 +173,35 @@ class Browser:
     def end_notice(self):
         return self.script('return document.getElementById("end").innerText')
 
-    def native_frames(self, edition, events):
+    def native_output(self, edition, events, computer=()):
+        """web_frames' lines for the events; `computer` is its level and seed, if any."""
         lines = ''.join(f'{key}\t{code}\t{modifiers}\n' for key, code, modifiers in events)
-        output = subprocess.run([self.frames_tool, edition], input=lines.encode(), check=True,
-                                capture_output=True).stdout.decode().split('\n')
-        flags = output[0].split()[1] if len(output[0].split()) > 1 else ''
-        return flags, [line.split() for line in output[1:] if line and line != 'more']
+        return subprocess.run([self.frames_tool, edition, *computer], input=lines.encode(), check=True,
+                              capture_output=True).stdout.decode().split('\n')
 
-    def play_side_by_side(self, page, edition, events, at_wait=None, to_end=True):
+    def native_frames(self, edition, events, computer=()):
+        """Whether each event gave a key, and the frames at the waits, the pauses and the end."""
+        output = self.native_output(edition, events, computer)
+        flags = output[0].split()[1] if len(output[0].split()) > 1 else ''
+        return flags, [line.split() for line in output[1:]
+                       if line and line != 'more' and not line.startswith('computer')]
+
+    def play_side_by_side(self, page, edition, events, at_wait=None, to_end=True, computer=(), stray=()):
         """Plays the events on the page and natively; every frame the page shows at a wait and
         at the end must be the native one, and with `to_end` the script ends the program.
-        `at_wait(number)` may look at the page at each wait. Returns the number of waits."""
-        flags, frames = self.native_frames(edition, events)
+        `at_wait(number)` may look at the page at each wait. Against the `computer` (level and
+        seed), the frame of each of its pauses must be the native one too, as far as the pause
+        lasts, and the `stray` events, pressed during every pause, must change nothing.
+        Returns the number of waits; `pauses_compared` keeps the number of pauses compared."""
+        flags, frames = self.native_frames(edition, events, computer)
         check(len(flags) == len(events), 'web_frames read every event')
         if to_end:
             check(frames and frames[-1][0] == 'end', f'the native game ends with the script: {frames[-1:]}')
         self.open(page)
         frames = iter(frames)
 
-        def compare(what):
-            expected = next(frames)
+        def compare(what, expected=None):
+            expected = expected or next(frames)
             if expected[0] == 'end':
                 self.wait_for(self.ended, 'the end notice')
                 check(self.script('return document.getElementById("end").dataset.exitCode') == expected[1],
@@ -202,16 +211,29 @@ class Browser:
             check(shown == expected[-1], f'frame at {what}: page {shown}, native {expected[-1]}')
 
         compare('the first wait')
-        waits = 1
+        waits, pauses = 1, 0
         for index, ((key, code, modifiers), gives_key) in enumerate(zip(events, flags)):
-            self.press_and_wait([(key, code, modifiers)]) if gives_key == '1' else self.press(key, code, modifiers)
-            if gives_key == '1':
-                compare(f'event {index} ({key!r})')
-                waits += 1
-                if at_wait:
-                    at_wait(waits)
+            if gives_key != '1':
+                self.press(key, code, modifiers)
+                continue
+            before = self.waits()
+            self.press(key, code, modifiers)
+            expected = next(frames)
+            if expected[0] == 'pause':
+                shown = self.frame_hash()
+                if self.waits() == before and not self.ended():
+                    check(shown == expected[1], f'frame of the pause after event {index}: page {shown}, native {expected[1]}')
+                    pauses += 1
+                for event in stray:
+                    self.press(*event)
+                expected = None
+            self.wait_for(lambda: self.waits() > before or self.ended(), f'an answer to {key}')
+            compare(f'event {index} ({key!r})', expected)
+            waits += 1
+            if at_wait:
+                at_wait(waits)
+        self.pauses_compared = pauses
         return waits
-
 
 def run(test):
     """Runs test(browser) with the pages folder and web_frames from the command line; fails on

@@ -2,9 +2,11 @@
 // scripted host with the browser's key events from standard input (one a line: key, code and
 // modifier bits, tab-separated, as the page packs them), translated as the page translates
 // them, and prints the frame that the page shows at every wait for a key and at the end.
-//   web_frames text|graphics < events
+//   web_frames text|graphics [LEVEL SEED] < events
+// With a level (easy, good, perfect) and a seed, the human plays against the computer.
 // Output, one line each: "keys FLAGS" (for each event 1 when it gave a key, else 0), then "wait HASH" for each
-// wait and "end CODE HASH" at the end; HASH is the FNV-1a hash of the frame's colour numbers.
+// wait, "pause HASH" for each of the computer's pauses, "computer COLUMN" for each of its
+// moves, and "end CODE HASH" at the end; HASH is the FNV-1a hash of the frame's colour numbers.
 #include <cstdint>
 #include <cstdio>
 #include <iostream>
@@ -12,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "computer/levels.h"
+#include "computer/random.h"
 #include "frontend/front_door.h"
 #include "graphicsui/colour_selection.h"
 #include "graphicsui/graphics_board_view.h"
@@ -48,6 +52,18 @@ void printWait(void* context, std::size_t) {
     std::printf("wait %08x\n", composedHash(*static_cast<Composer*>(context)));
 }
 
+void printPause(void* context, std::size_t) {
+    std::printf("pause %08x\n", composedHash(*static_cast<Composer*>(context)));
+}
+
+ComputerLevel computerLevel = DEFAULT_LEVEL;
+
+int tellComputerColumn(const Board& board) {
+    const int column = computerColumn(computerLevel, board);
+    std::printf("computer %d\n", column);
+    return column;
+}
+
 // Each line's fields, split at tabs; the key itself may be a tab-free UTF-8 text.
 bool addEvent(const std::string& line, ScriptedHost& host, std::string& flags) {
     const std::size_t first = line.find('\t');
@@ -69,11 +85,14 @@ bool addEvent(const std::string& line, ScriptedHost& host, std::string& flags) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string_view edition = argc == 2 ? argv[1] : "";
-    if (edition != "text" && edition != "graphics") {
-        std::fputs("usage: web_frames text|graphics < events\n", stderr);
+    const std::string_view edition = argc == 2 || argc == 4 ? argv[1] : "";
+    const std::optional<ComputerLevel> level = argc == 4 ? computerLevelNamed(argv[2]) : std::nullopt;
+    if ((edition != "text" && edition != "graphics") || (argc == 4 && (!level || !seedComputerFrom(argv[3])))) {
+        std::fputs("usage: web_frames text|graphics [LEVEL SEED] < events\n", stderr);
         return 2;
     }
+    if (level) computerLevel = *level;
+    const ColumnChooser computer = level ? tellComputerColumn : nullptr;
     ScriptedHost host;
     Composer composer;
     if (!loadFont(TEXT_FONT_PATH, CELL_HEIGHT, composer.font)) return 1;
@@ -82,12 +101,14 @@ int main(int argc, char** argv) {
         if (!line.empty() && !addEvent(line, host, flags)) return 2;
     std::printf("keys %s\n", flags.c_str());
     host.onWait(printWait, &composer);
+    host.onPause(printPause, &composer);
 
     static GameState state;
     static TextBoardView textView;
     static GraphicsBoardView graphicsView;
-    const Edition text{EditionKind::Text, &textView, nullptr};
-    const Edition graphics{EditionKind::Graphics, &graphicsView, chooseColours};
+    const Edition text{EditionKind::Text, &textView, nullptr, computer};
+    const Edition graphics{EditionKind::Graphics, &graphicsView,
+                           computer ? chooseColoursAgainstComputer : chooseColours, computer};
     try {
         const int code = exitCodeOf([&] { runProgram(state, edition == "text" ? text : graphics); });
         std::printf("end %d %08x\n", code, composedHash(composer));
