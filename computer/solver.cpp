@@ -69,6 +69,12 @@ int negamax(const BitBoard& position, int alpha, int beta) {
     if (safe == 0) return valueOfLossAfter(position.coins);
     // With two cells left and a safe move, neither side can win any more.
     if (position.coins >= BOARD_CELLS - 2) return 0;
+    // The moves' slots are fetched together, while this position's own is looked at.
+    for (BitSet cells = safe; cells != 0; cells &= cells - 1) {
+        BitBoard next = position;
+        playCell(next, cells & -cells);
+        prefetchBound(tableKeyOf(next).key);
+    }
     // The opponent cannot win with the next coin, nor the mover with this one.
     const int lowest = valueOfLossAfter(position.coins + 2);
     if (alpha < lowest && (alpha = lowest) >= beta) return alpha;

@@ -17,6 +17,8 @@ struct ValueBound {
 
 std::optional<ValueBound> lookUpBound(BitSet key);
 void storeBound(BitSet key, ValueBound bound);
+// Starts fetching the key's slot from memory, for a look-up soon after.
+void prefetchBound(BitSet key);
 
 // The memory the table takes.
 std::size_t transpositionTableBytes();
