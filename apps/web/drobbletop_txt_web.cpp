@@ -1,10 +1,10 @@
 // The text edition's page: the same game as drobbletop-txt, its 80 x 25 screen shown as the
 // window shows text mode, on the browser host, for two players or, as the address asks,
 // against the computer.
+#include "apps/editions.h"
 #include "apps/web/page_opponent.h"
 #include "frontend/front_door.h"
 #include "platform/web/web_host.h"
-#include "textui/text_board_view.h"
 
 int main() {
     std::optional<ComputerLevel> computer;
@@ -12,8 +12,6 @@ int main() {
     static WebHost host;
     installHost(host);
     static GameState state;
-    static TextBoardView view;
-    static const Edition edition{EditionKind::Text, &view, nullptr,
-                                 computer ? columnChooserOf(*computer) : nullptr};
+    static const Edition edition = textEdition(computer);
     runProgram(state, edition);
 }
