@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <optional>
 
+#include "platform/utf8.h"
+
 namespace {
 
 // Reads the display number that Xvfb writes on `fd` once it accepts clients.
@@ -140,12 +142,19 @@ bool pressKeys(Display* display, std::string_view combination) {
     return symbol != NoSymbol && pressSymbol(display, symbol, held);
 }
 
+// The symbols of printable ASCII and Latin-1 are the characters' codes; every other
+// character's symbol is its code above 0x01000000.
+std::optional<KeySym> symbolOf(char32_t ch) {
+    if (ch == U'\r') return XK_Return;
+    if (ch < 0x20 || (ch >= 0x7F && ch < 0xA0)) return std::nullopt;
+    return ch <= 0xFF ? KeySym{ch} : KeySym{0x01000000 + ch};
+}
+
 bool typeText(Display* display, std::string_view text) {
-    for (char ch : text) {
-        // The symbols of printable ASCII are the characters' codes.
-        const bool printable = ch >= 0x20 && ch < 0x7F;
-        if (ch != '\r' && !printable) return false;
-        if (!pressSymbol(display, ch == '\r' ? XK_Return : static_cast<KeySym>(ch), {})) return false;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::optional<char32_t> ch = decodeUtf8(text, at);
+        const std::optional<KeySym> symbol = ch ? symbolOf(*ch) : std::nullopt;
+        if (!symbol || !pressSymbol(display, *symbol, {})) return false;
     }
     return true;
 }

@@ -34,6 +34,7 @@ private:
 // name is no key.
 bool pressKeys(Display* display, std::string_view combination);
 
-// Types each character of `text` (printable ASCII, '\r' for Enter) with Shift where the
-// character needs it. False at a character it cannot type.
+// Types each character of `text` (UTF-8; '\r' for Enter) with Shift where the character
+// needs it, on a spare key code where the keyboard map has none. False at a character it
+// cannot type.
 bool typeText(Display* display, std::string_view text);

@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/utf8.h"
 #include "tests/e2e/tools/x_driver.h"
 
 namespace {
@@ -73,8 +74,13 @@ int main(int argc, char** argv) {
     if (mode == "serve") return serve(argv[2], std::vector<std::string>(argv + 3, argv + argc));
     if (mode == "keys") return onDisplay(std::vector<std::string_view>(argv + 2, argv + argc), pressKeys);
     if (mode == "text" && argc == 3) {
+        // Character by character, each UTF-8 character whole.
+        const std::string_view text = argv[2];
         std::vector<std::string_view> characters;
-        for (const char* ch = argv[2]; *ch != '\0'; ++ch) characters.emplace_back(ch, 1);
+        for (std::size_t at = 0, from = 0; at < text.size(); from = at) {
+            decodeUtf8(text, at);
+            characters.push_back(text.substr(from, at - from));
+        }
         return onDisplay(characters, typeText);
     }
     return usage();
