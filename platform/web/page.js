@@ -22,11 +22,13 @@ var drobbletopPage = (function () {
   var counts = {waits: 0, frames: 0, firstFrame: 0, keyTime: 0, drawnTime: 0};
 
   // The largest whole number of device pixels per frame pixel that fits the viewport,
-  // leaving room for the end notice once it shows.
+  // leaving room for the end notice once it shows. A viewport smaller than the frame shows
+  // the whole frame shrunk, its shape kept, as the window does, rather than cut off.
   function scale() {
     var ratio = window.devicePixelRatio || 1;
     var height = window.innerHeight - (notice.hidden ? 0 : notice.offsetHeight);
-    var factor = Math.max(1, Math.floor(Math.min(window.innerWidth * ratio / WIDTH, height * ratio / HEIGHT)));
+    var fit = Math.min(window.innerWidth * ratio / WIDTH, height * ratio / HEIGHT);
+    var factor = fit >= 1 ? Math.floor(fit) : fit;
     canvas.style.width = (WIDTH * factor / ratio) + 'px';
     canvas.style.height = (HEIGHT * factor / ratio) + 'px';
   }

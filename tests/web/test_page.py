@@ -20,7 +20,7 @@ def canvas_box(browser):
 
 def check_whole_scale(browser):
     left, top, width, height, viewport_width, viewport_height, ratio = canvas_box(browser)
-    factor = max(1, int(min(viewport_width * ratio / 640, viewport_height * ratio / 480)))
+    factor = int(min(viewport_width * ratio / 640, viewport_height * ratio / 480))
     check(abs(width * ratio - 640 * factor) < 0.5 and abs(height * ratio - 480 * factor) < 0.5,
           f'{width} x {height} CSS pixels at ratio {ratio}: not {factor} device pixels per pixel')
     check(abs(left * 2 + width - viewport_width) <= 1 and abs(top * 2 + height - viewport_height) <= 1,
@@ -45,6 +45,14 @@ def test(browser):
         browser.driver.set_window_size(2200, 1500)
         browser.wait_for(lambda: check_whole_scale(browser) != first, 'the canvas to scale up')
         check(check_whole_scale(browser) == 2, 'twice the size in a larger viewport')
+
+        # Smaller than the frame: all of it shown, shrunk with its shape kept.
+        browser.driver.set_window_size(420, 700)
+        browser.wait_for(lambda: canvas_box(browser)[2] < 640, 'the canvas to shrink')
+        left, top, width, height, viewport_width, viewport_height, _ = canvas_box(browser)
+        check(left >= 0 and top >= 0 and width <= viewport_width and height <= viewport_height,
+              f'the canvas {width} x {height} at {left}, {top} is not whole in {viewport_width} x {viewport_height}')
+        check(abs(width * 3 - height * 4) < 1, f'the canvas {width} x {height} lost its shape')
 
         browser.script('document.activeElement.blur()')
         canvases[0].click()
