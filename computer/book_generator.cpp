@@ -1,26 +1,36 @@
-// Writes the opening book, a header of the values of every position of the first moves,
-// computed by the solver itself when the program is built: the early positions are the
-// slow ones to solve, and the book makes them instant. The deepest positions are solved,
-// spread over several processes; the values above them follow by negamax over the book.
+// Writes the opening book, a header of the values and best columns of every position of the
+// first moves, computed by the solver itself when the program is built: the early positions
+// are the slow ones to solve, and the book makes them instant. The deepest positions are
+// solved by several processes, each taking the next few of them as it gets done; the
+// positions above them follow by negamax over the book.
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <new>
 #include <thread>
 #include <vector>
 
+#include "computer/book_entry.h"
 #include "computer/solver.h"
 
 namespace {
 
-// Every position with 1 to `deepest` coins that holds no line, each mirror pair once, in
+struct Known {
+    int value = 0;
+    unsigned columns = 0;  // of the key's own side
+};
+using Book = std::map<BitSet, Known>;
+
+// Every position with up to `deepest` coins that holds no line, each mirror pair once, in
 // the order a search meets them, so that neighbours share what the table learns.
-void collect(const BitBoard& position, int deepest, std::map<BitSet, int>& seen,
-             std::vector<BitBoard>& deepestPositions) {
-    if (position.coins > 0 && !seen.emplace(symmetricKeyOf(position), 0).second) return;
+void collect(const BitBoard& position, int deepest, Book& seen, std::vector<BitBoard>& deepestPositions) {
+    if (!seen.emplace(symmetricKeyOf(position), Known{}).second) return;
     if (position.coins == deepest) {
         deepestPositions.push_back(position);
         return;
@@ -36,54 +46,73 @@ void collect(const BitBoard& position, int deepest, std::map<BitSet, int>& seen,
     }
 }
 
-// Solves positions [first, last) in a child process, whose values come back through a pipe.
-struct Worker {
-    pid_t pid;
-    int pipe;
-    std::size_t first, last;
-};
+// The columns of a position counted as its key counts them.
+unsigned columnsOfKeySide(const BitBoard& position, unsigned columns) {
+    return keyOf(position) == symmetricKeyOf(position) ? columns : mirroredColumns(columns);
+}
 
-Worker startWorker(const std::vector<BitBoard>& positions, std::size_t first, std::size_t last) {
-    int ends[2];
-    if (pipe(ends) != 0) std::exit(1);
-    const pid_t pid = fork();
-    if (pid < 0) std::exit(1);
-    if (pid == 0) {
-        close(ends[0]);
-        for (std::size_t i = first; i < last; ++i) {
-            const signed char value = static_cast<signed char>(solvePosition(positions[i]));
-            if (write(ends[1], &value, 1) != 1) _exit(1);
+// What the workers share, in memory mapped for all of them: the next position to take,
+// then the solved ones.
+constexpr std::size_t SOLVED_AT = 64;
+constexpr std::size_t TAKEN_AT_ONCE = 4;
+
+void work(const std::vector<BitBoard>& positions, std::atomic<std::size_t>& next, SolvedMove* solved) {
+    for (;;) {
+        const std::size_t first = next.fetch_add(TAKEN_AT_ONCE);
+        if (first >= positions.size()) return;
+        const std::size_t last = std::min(first + TAKEN_AT_ONCE, positions.size());
+        for (std::size_t i = first; i < last; ++i) solved[i] = solveMove(positions[i]);
+    }
+}
+
+bool solveAll(const std::vector<BitBoard>& positions, Book& book) {
+    const std::size_t bytes = SOLVED_AT + positions.size() * sizeof(SolvedMove);
+    void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED) return false;
+    auto& next = *new (memory) std::atomic<std::size_t>(0);
+    auto* solved = new (static_cast<char*>(memory) + SOLVED_AT) SolvedMove[positions.size()];
+    // All of the machine but one core, which stays for whatever else runs.
+    const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 2u, 17u) - 1;
+    std::vector<pid_t> running;
+    for (unsigned w = 0; w < workers; ++w) {
+        const pid_t pid = fork();
+        if (pid < 0) return false;
+        if (pid == 0) {
+            work(positions, next, solved);
+            _exit(0);
         }
-        _exit(0);
+        running.push_back(pid);
     }
-    close(ends[1]);
-    return {pid, ends[0], first, last};
+    bool allDone = true;
+    for (const pid_t pid : running) {
+        int status = 0;
+        allDone = waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0 && allDone;
+    }
+    for (std::size_t i = 0; allDone && i < positions.size(); ++i)
+        book[symmetricKeyOf(positions[i])] = {solved[i].value, columnsOfKeySide(positions[i], 1u << solved[i].column)};
+    munmap(memory, bytes);
+    return allDone;
 }
 
-bool collectWorker(const Worker& worker, const std::vector<BitBoard>& positions, std::map<BitSet, int>& values) {
-    for (std::size_t i = worker.first; i < worker.last; ++i) {
-        signed char value;
-        if (read(worker.pipe, &value, 1) != 1) return false;
-        values[symmetricKeyOf(positions[i])] = value;
-    }
-    close(worker.pipe);
-    int status = 0;
-    return waitpid(worker.pid, &status, 0) == worker.pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-// The value of a position above the deepest ones, from the book's values of its moves.
-int valueFromBook(const BitBoard& position, int deepest, std::map<BitSet, int>& values) {
-    if (canWinAtOnce(position)) return valueOfWinAfter(position.coins);
-    int best = -LARGEST_VALUE;
+// The value and best columns of a position above the deepest ones, from its moves' values.
+Known fromMoves(const BitBoard& position, int deepest, Book& book) {
+    Known known{-LARGEST_VALUE - 1, 0};
+    const BitSet wins = ownWinningCells(position);
     for (int column = 0; column < BOARD_COLUMNS; ++column) {
         if (!canPlay(position, column)) continue;
-        BitBoard next = position;
-        playCell(next, cellOfColumn(position, column));
-        int& value = values[symmetricKeyOf(next)];
-        if (next.coins < deepest && value == 0) value = valueFromBook(next, deepest, values);
-        best = std::max(best, -value);
+        const BitSet cell = cellOfColumn(position, column);
+        int value = valueOfWinAfter(position.coins);
+        if ((cell & wins) == 0) {
+            BitBoard next = position;
+            playCell(next, cell);
+            Known& child = book[symmetricKeyOf(next)];
+            if (next.coins < deepest && child.columns == 0) child = fromMoves(next, deepest, book);
+            value = -child.value;
+        }
+        if (value > known.value) known = {value, 0};
+        if (value == known.value) known.columns |= 1u << column;
     }
-    return best;
+    return {known.value, columnsOfKeySide(position, known.columns)};
 }
 
 }  // namespace
@@ -94,33 +123,25 @@ int main(int argc, char** argv) {
         return 2;
     }
     const int deepest = std::atoi(argv[1]);
-    std::map<BitSet, int> values;
+    Book book;
     std::vector<BitBoard> deepestPositions;
-    collect(BitBoard{}, deepest, values, deepestPositions);
-
-    // A share of the machine, in contiguous runs of the search order.
-    const std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency() / 2, 1, 8);
-    std::vector<Worker> running;
-    for (std::size_t w = 0; w < workers; ++w)
-        running.push_back(startWorker(deepestPositions, deepestPositions.size() * w / workers,
-                                      deepestPositions.size() * (w + 1) / workers));
-    for (const Worker& worker : running)
-        if (!collectWorker(worker, deepestPositions, values)) {
-            std::fprintf(stderr, "%s: a worker failed\n", argv[0]);
-            return 1;
-        }
-    // A value of 0 above the deepest positions is not yet known (or a draw, which gives 0
-    // again); each is worked out from its moves.
-    valueFromBook(BitBoard{}, deepest, values);
+    collect(BitBoard{}, deepest, book, deepestPositions);
+    if (!solveAll(deepestPositions, book)) {
+        std::fprintf(stderr, "%s: a worker failed\n", argv[0]);
+        return 1;
+    }
+    // Every position above the deepest ones is still without columns; each is worked out
+    // from its moves.
+    book[symmetricKeyOf(BitBoard{})] = fromMoves(BitBoard{}, deepest, book);
 
     std::FILE* out = std::fopen(argv[2], "w");
     if (out == nullptr) return 1;
-    std::fprintf(out, "// Generated by book_generator: the value of every position of up to %d coins.\n", deepest);
+    std::fprintf(out, "// Generated by book_generator: every position of up to %d coins.\n", deepest);
     std::fprintf(out, "#pragma once\n\n#include \"computer/book_entry.h\"\n\n");
     std::fprintf(out, "inline constexpr int BOOK_DEPTH = %d;\n", deepest);
     std::fprintf(out, "inline constexpr BookEntry OPENING_BOOK[] = {\n");
-    for (const auto& [key, value] : values)
-        std::fprintf(out, "    {0x%llxu, %d},\n", static_cast<unsigned long long>(key), value);
+    for (const auto& [key, known] : book)
+        std::fprintf(out, "    0x%llxu,\n", static_cast<unsigned long long>(bookEntry(key, known.value, known.columns)));
     std::fprintf(out, "};\n");
     return std::fclose(out) == 0 ? 0 : 1;
 }

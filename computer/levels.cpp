@@ -4,7 +4,6 @@
 
 #include <array>
 #include <bit>
-#include <utility>
 
 #include "computer/opening_book.h"
 #include "computer/random.h"
@@ -144,24 +143,14 @@ int goodColumn(const BitBoard& position) {
 
 int perfectColumn(const BitBoard& position) {
     if (const std::optional<int> column = obviousColumn(position)) return *column;
-    if (position.coins < bookDepth())
-        return anyBestColumn(position, [&](int column, int) {
-            BitBoard next = position;
-            playCell(next, cellOfColumn(position, column));
-            return -bookValue(next).value_or(0);
-        });
-    // The value first, from the book where it has it; then each column needs only a yes or
-    // no: does it keep that value? The columns are asked in a random order and the first
-    // that does is taken, which picks each of the best columns as often as any other and
-    // saves asking the rest.
-    const std::optional<int> known = bookValue(position);
-    const int value = known ? *known : solvePosition(position);
-    std::array<int, BOARD_COLUMNS> order = CENTRE_FIRST;
-    for (int i = BOARD_COLUMNS - 1; i > 0; --i) std::swap(order[i], order[randomBelow(i + 1)]);
-    const BitSet safe = safeCells(position);
-    for (int column : order)
-        if ((safe & columnBits(column)) != 0 && moveReaches(position, column, value)) return column;
-    return anyColumnOf(safe);
+    // The book names every best column of its early positions, one of them at random.
+    if (const std::optional<BookMoves> book = bookMoves(position)) {
+        BitSet cells = 0;
+        for (int column = 0; column < BOARD_COLUMNS; ++column)
+            if ((book->columns >> column & 1u) != 0) cells |= cellOfColumn(position, column);
+        return anyColumnOf(cells);
+    }
+    return solveMove(position).column;
 }
 
 int computerColumn(ComputerLevel level, const Board& board) {

@@ -6,43 +6,14 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <initializer_list>
 
 #include "computer/transposition_table.h"
 
 namespace {
 
-std::uint64_t searched = 0;
-
 // The value when the opponent wins with the next coin.
 constexpr int valueOfLossAfter(int coins) { return -valueOfWinAfter(coins + 1); }
-
-// The cells to try, most promising first: those that leave the mover the most cells that
-// would complete a line, and among equals the one nearer the centre.
-struct OrderedCells {
-    std::array<BitSet, BOARD_COLUMNS> cells;
-    int count = 0;
-};
-
-// The column that was best the last time comes first.
-OrderedCells orderCells(const BitBoard& position, BitSet candidates, int bestColumn) {
-    constexpr int FIRST = 100;
-    OrderedCells ordered;
-    std::array<int, BOARD_COLUMNS> promise{};
-    for (int column : CENTRE_FIRST) {
-        const BitSet cell = candidates & columnBits(column);
-        if (cell == 0) continue;
-        const int score = column == bestColumn ? FIRST
-                                               : std::popcount(winningCells(position.own | cell, position.taken | cell));
-        int at = ordered.count++;
-        for (; at > 0 && promise[at - 1] < score; --at) {
-            ordered.cells[at] = ordered.cells[at - 1];
-            promise[at] = promise[at - 1];
-        }
-        ordered.cells[at] = cell;
-        promise[at] = score;
-    }
-    return ordered;
-}
 
 // The table's key of a position, and whether the position is the mirror image of what
 // the key stands for, so that its columns are counted from the other side.
@@ -61,40 +32,91 @@ constexpr int seenFrom(const TableKey& key, int column) {
     return key.mirror ? BOARD_COLUMNS - 1 - column : column;
 }
 
+// The moves to try, most promising first: those that leave the mover the most cells that
+// would complete a line, and among equals the one nearer the centre; the column that was
+// best the last time before all. Each comes with its position and that position's key.
+struct Move {
+    BitBoard next;
+    TableKey key;
+    int column;
+};
+struct OrderedMoves {
+    std::array<Move, BOARD_COLUMNS> moves;
+    int count = 0;
+};
+
+OrderedMoves orderMoves(const BitBoard& position, BitSet candidates, int bestColumn) {
+    constexpr int FIRST = 100;
+    OrderedMoves ordered;
+    std::array<int, BOARD_COLUMNS> promise{};
+    for (int column : CENTRE_FIRST) {
+        const BitSet cell = candidates & columnBits(column);
+        if (cell == 0) continue;
+        Move move{position, {}, column};
+        playCell(move.next, cell);
+        move.key = tableKeyOf(move.next);
+        // The moves' slots are fetched together, while the first of them is looked at.
+        prefetchBound(move.key.key);
+        const int score = column == bestColumn ? FIRST : std::popcount(winningCells(position.own | cell, move.next.taken));
+        int at = ordered.count++;
+        for (; at > 0 && promise[at - 1] < score; --at) {
+            ordered.moves[at] = ordered.moves[at - 1];
+            promise[at] = promise[at - 1];
+        }
+        ordered.moves[at] = move;
+        promise[at] = score;
+    }
+    return ordered;
+}
+
+constexpr BitSet rows(std::initializer_list<int> indices) {
+    BitSet bits = 0;
+    for (int row : indices) bits |= BOTTOM_ROW << row;
+    return bits;
+}
+constexpr BitSet ODD_ROWS = rows({0, 2, 4});  // the 1st, 3rd and 5th row from the bottom
+constexpr BitSet EVEN_ROWS = rows({1, 3});
+
+// The highest value the player on the move can still reach, from what is left of the lines.
+// A player without a line that the opponent has not yet spoilt can win no more. And when
+// every column has an even number of empty cells, the opponent may answer each coin with one
+// right on top of it: the mover then gets just the lower cell of each pair, and cannot win
+// unless those cells complete a line; the opponent, getting the upper ones, wins if they do.
+int highestReachable(const BitBoard& position, int highest) {
+    const BitSet opponent = position.own ^ position.taken;
+    if (!holdsLine(ALL_CELLS ^ opponent)) return std::min(highest, 0);
+    if ((playableCells(position) & ODD_ROWS) != 0) return highest;
+    const BitSet empty = ALL_CELLS ^ position.taken;
+    if (holdsLine(position.own | (empty & EVEN_ROWS))) return highest;
+    return std::min(highest, holdsLine(opponent | (empty & ODD_ROWS)) ? -1 : 0);
+}
+
 // The value if it lies in (alpha, beta); otherwise a bound on the side it falls out of,
-// as tight as the search found, which saves probes in solvePosition.
-int negamax(const BitBoard& position, int alpha, int beta) {
-    ++searched;
+// as tight as the search found, which saves probes in solveMove. `key` is the position's.
+int negamax(const BitBoard& position, const TableKey& key, int alpha, int beta) {
     const BitSet safe = safeCells(position);
     if (safe == 0) return valueOfLossAfter(position.coins);
     // With two cells left and a safe move, neither side can win any more.
     if (position.coins >= BOARD_CELLS - 2) return 0;
-    // The moves' slots are fetched together, while this position's own is looked at.
-    for (BitSet cells = safe; cells != 0; cells &= cells - 1) {
-        BitBoard next = position;
-        playCell(next, cells & -cells);
-        prefetchBound(tableKeyOf(next).key);
-    }
     // The opponent cannot win with the next coin, nor the mover with this one.
-    const int lowest = valueOfLossAfter(position.coins + 2);
+    int lowest = valueOfLossAfter(position.coins + 2);
+    if (!holdsLine(ALL_CELLS ^ position.own)) lowest = std::max(lowest, 0);
     if (alpha < lowest && (alpha = lowest) >= beta) return alpha;
-    const int highest = valueOfWinAfter(position.coins + 2);
+    const int highest = highestReachable(position, valueOfWinAfter(position.coins + 2));
     if (beta > highest && alpha >= (beta = highest)) return beta;
-    const TableKey key = tableKeyOf(position);
     const std::optional<ValueBound> known = lookUpBound(key.key);
     if (known && known->isLower && known->value > alpha && (alpha = known->value) >= beta) return alpha;
     if (known && !known->isLower && known->value < beta && alpha >= (beta = known->value)) return beta;
 
-    const OrderedCells ordered = orderCells(position, safe, known ? seenFrom(key, known->bestColumn) : -1);
+    const OrderedMoves ordered = orderMoves(position, safe, known ? seenFrom(key, known->bestColumn) : -1);
     int best = lowest - 1;
     int bestColumn = 0;
     for (int i = 0; i < ordered.count; ++i) {
-        BitBoard next = position;
-        playCell(next, ordered.cells[i]);
-        const int value = -negamax(next, -beta, -std::max(alpha, best));
+        const Move& move = ordered.moves[i];
+        const int value = -negamax(move.next, move.key, -beta, -std::max(alpha, best));
         if (value <= best) continue;
         best = value;
-        bestColumn = seenFrom(key, columnOfCell(ordered.cells[i]));
+        bestColumn = seenFrom(key, move.column);
         if (best >= beta) {
             storeBound(key.key, {best, true, bestColumn});
             return best;
@@ -104,30 +126,58 @@ int negamax(const BitBoard& position, int alpha, int beta) {
     return best;
 }
 
+// One probe at the root: whether the value lies above `middle`, as negamax answers it, and
+// when it does, the move that showed it. Every safe move is open to it, whatever the table
+// knows of the position itself.
+SolvedMove probeRoot(const BitBoard& position, int middle) {
+    const TableKey key = tableKeyOf(position);
+    const std::optional<ValueBound> known = lookUpBound(key.key);
+    const OrderedMoves ordered = orderMoves(position, safeCells(position), known ? seenFrom(key, known->bestColumn) : -1);
+    SolvedMove best{valueOfLossAfter(position.coins), ordered.moves[0].column};
+    for (int i = 0; i < ordered.count; ++i) {
+        const Move& move = ordered.moves[i];
+        const int value = -negamax(move.next, move.key, -(middle + 1), -std::max(middle, best.value));
+        if (value <= best.value) continue;
+        best = {value, move.column};
+        if (value > middle) break;
+    }
+    storeBound(key.key, {best.value, best.value > middle, seenFrom(key, best.column)});
+    return best;
+}
+
 }  // namespace
 
-int solvePosition(const BitBoard& position) {
-    if (canWinAtOnce(position)) return valueOfWinAfter(position.coins);
-    if (position.coins >= BOARD_CELLS) return 0;
-    int low = valueOfLossAfter(position.coins);
+SolvedMove solveMove(const BitBoard& position) {
+    const BitSet playable = playableCells(position);
+    if (const BitSet wins = ownWinningCells(position) & playable)
+        return {valueOfWinAfter(position.coins), columnOfCell(wins & -wins)};
+    if (safeCells(position) == 0) return {valueOfLossAfter(position.coins), columnOfCell(playable & -playable)};
+    if (position.coins >= BOARD_CELLS - 1) return {0, columnOfCell(playable)};
+    int low = valueOfLossAfter(position.coins + 2);
     int high = valueOfWinAfter(position.coins + 2);
+    int column = columnOfCell(safeCells(position) & -safeCells(position));
     // Each probe asks whether the value lies above `middle`. Settling the sign first, by
     // probing 0 and then -1, answers the cheapest questions first: most positions of an
-    // early game are draws or won late.
+    // early game are draws or won late. A probe that finds a move above `middle` raises the
+    // value to what that move reaches, so the last such move keeps the value found.
     while (low < high) {
         int middle = low + (high - low) / 2;
         if (low < 0 && high > 0)
             middle = 0;
         else if (low < -1 && high == 0)
             middle = -1;
-        const int value = negamax(position, middle, middle + 1);
-        if (value <= middle)
-            high = value;
-        else
-            low = value;
+        const SolvedMove probe = probeRoot(position, middle);
+        if (probe.value <= middle) {
+            high = probe.value;
+        } else {
+            low = probe.value;
+            column = probe.column;
+        }
     }
-    return low;
+    return {low, column};
 }
+
+int solvePosition(const BitBoard& position) { return solveMove(position).value; }
 
 int valueOfMove(const BitBoard& position, int column) {
     const BitSet cell = cellOfColumn(position, column);
@@ -137,15 +187,3 @@ int valueOfMove(const BitBoard& position, int column) {
     if (next.coins == BOARD_CELLS) return 0;
     return -solvePosition(next);
 }
-
-bool moveReaches(const BitBoard& position, int column, int value) {
-    const BitSet cell = cellOfColumn(position, column);
-    if ((cell & ownWinningCells(position)) != 0) return true;
-    BitBoard next = position;
-    playCell(next, cell);
-    if (next.coins == BOARD_CELLS) return value <= 0;
-    if (canWinAtOnce(next)) return -valueOfWinAfter(next.coins) >= value;
-    return -negamax(next, -value, -value + 1) >= value;
-}
-
-std::uint64_t searchedPositions() { return searched; }

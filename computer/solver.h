@@ -2,8 +2,6 @@
 // alpha-beta over bit boards, a transposition table and moves tried from the centre out.
 #pragma once
 
-#include <cstdint>
-
 #include "computer/bitboard.h"
 
 // A position's value for the player on the move: 0 a draw; above 0 a win, the larger the
@@ -15,14 +13,16 @@ inline constexpr int LARGEST_VALUE = (BOARD_CELLS + 1) / 2;
 // The value of winning with the next coin when `coins` coins are on the board.
 constexpr int valueOfWinAfter(int coins) { return (BOARD_CELLS + 1 - coins) / 2; }
 
-// The value of a position that holds no line of four and is not full.
+// A position's value and a column (0-6) that keeps it.
+struct SolvedMove {
+    int value;
+    int column;
+};
+
+// The value of a position that holds no line of four and is not full, and one of its best
+// moves, found by the same search.
+SolvedMove solveMove(const BitBoard& position);
 int solvePosition(const BitBoard& position);
 
 // The value for the player on the move of dropping a coin into the column (0-6, not full).
 int valueOfMove(const BitBoard& position, int column);
-
-// Whether that move's value is at least `value`: one narrow search, cheaper than the value.
-bool moveReaches(const BitBoard& position, int column, int value);
-
-// Positions searched since the program started.
-std::uint64_t searchedPositions();

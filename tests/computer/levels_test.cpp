@@ -104,17 +104,8 @@ TEST(levels, theSameSeedPlaysTheSameGame) {
     unsetenv("DROBBLETOP_SEED");
 }
 
-// The value of the empty board for player 1 under perfect play, from the book's values
-// of the first coin.
-int emptyBoardValue() {
-    int best = -LARGEST_VALUE;
-    for (int column = 0; column < BOARD_COLUMNS; ++column) {
-        BitBoard next;
-        playCell(next, cellOfColumn(next, column));
-        best = std::max(best, -bookValue(next).value());
-    }
-    return best;
-}
+// The value of the empty board for player 1 under perfect play, from the book.
+int emptyBoardValue() { return bookMoves(BitBoard{}).value().value; }
 
 constexpr int GAMES_PER_PAIRING = 4;
 

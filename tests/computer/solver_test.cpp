@@ -1,6 +1,6 @@
 // The solver against a plain minimax over the whole tree, on random positions that a game
-// can reach with few cells left: the same value, the same value for every column, and a
-// perfect move among the best.
+// can reach with few cells left: the same value, the same value for every column, and the
+// solver's and the perfect level's move among the best.
 #include "computer/solver.h"
 
 #include <gtest/gtest.h>
@@ -23,13 +23,14 @@ TEST(solver, agreesWithPlainMinimaxOnRandomReachablePositions) {
         SCOPED_TRACE(pictureOf(board));
         const ColumnValues expected = minimaxColumnValues(board);
         const BitBoard position = bitBoardOf(board);
-        ASSERT_EQ(solvePosition(position), expected.best);
-        for (int column = 0; column < BOARD_COLUMNS; ++column)
-            if (expected.playable[column]) {
-                EXPECT_EQ(valueOfMove(position, column), expected.value[column]) << "column " << column + 1;
-                const bool keepsValue = expected.value[column] == expected.best;
-                EXPECT_EQ(moveReaches(position, column, expected.best), keepsValue) << "column " << column + 1;
-            }
+        const SolvedMove solved = solveMove(position);
+        ASSERT_EQ(solved.value, expected.best);
+        ASSERT_TRUE(expected.playable[solved.column]);
+        EXPECT_EQ(expected.value[solved.column], expected.best) << "the solver chose column " << solved.column + 1;
+        for (int column = 0; column < BOARD_COLUMNS; ++column) {
+            if (!expected.playable[column]) continue;
+            EXPECT_EQ(valueOfMove(position, column), expected.value[column]) << "column " << column + 1;
+        }
         const int chosen = perfectColumn(position);
         ASSERT_TRUE(expected.playable[chosen]);
         EXPECT_EQ(expected.value[chosen], expected.best) << "perfect chose column " << chosen + 1;
