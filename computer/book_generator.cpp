@@ -18,6 +18,7 @@
 
 #include "computer/book_entry.h"
 #include "computer/solver.h"
+#include "computer/transposition_table.h"
 
 namespace {
 
@@ -52,15 +53,18 @@ unsigned columnsOfKeySide(const BitBoard& position, unsigned columns) {
 }
 
 // What the workers share, in memory mapped for all of them: the next position to take,
-// then the solved ones.
+// then the solved ones. A worker takes a few neighbours at a time, which share much of what
+// the table learns, and starts each such run with an empty table, so that the columns found
+// do not depend on which worker took what before: the book is the same on every build.
 constexpr std::size_t SOLVED_AT = 64;
-constexpr std::size_t TAKEN_AT_ONCE = 4;
+constexpr std::size_t TAKEN_AT_ONCE = 8;
 
 void work(const std::vector<BitBoard>& positions, std::atomic<std::size_t>& next, SolvedMove* solved) {
     for (;;) {
         const std::size_t first = next.fetch_add(TAKEN_AT_ONCE);
         if (first >= positions.size()) return;
         const std::size_t last = std::min(first + TAKEN_AT_ONCE, positions.size());
+        clearTranspositionTable();
         for (std::size_t i = first; i < last; ++i) solved[i] = solveMove(positions[i]);
     }
 }

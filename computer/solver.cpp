@@ -8,6 +8,7 @@
 #include <bit>
 #include <initializer_list>
 
+#include "computer/open_lines.h"
 #include "computer/transposition_table.h"
 
 namespace {
@@ -33,8 +34,9 @@ constexpr int seenFrom(const TableKey& key, int column) {
 }
 
 // The moves to try, most promising first: those that leave the mover the most cells that
-// would complete a line, and among equals the one nearer the centre; the column that was
-// best the last time before all. Each comes with its position and that position's key.
+// would complete a line; among equals near the top of the tree, where each move's subtree
+// is large and the estimate costs little beside it, the one with the better open lines;
+// then the one nearer the centre. The column that was best the last time comes before all. Each comes with its position and that position's key.
 struct Move {
     BitBoard next;
     TableKey key;
@@ -46,7 +48,7 @@ struct OrderedMoves {
 };
 
 OrderedMoves orderMoves(const BitBoard& position, BitSet candidates, int bestColumn) {
-    constexpr int FIRST = 100;
+    constexpr int FIRST = 1 << 20, PER_CELL = 1 << 12, ESTIMATED_BELOW = 13;
     OrderedMoves ordered;
     std::array<int, BOARD_COLUMNS> promise{};
     for (int column : CENTRE_FIRST) {
@@ -57,7 +59,8 @@ OrderedMoves orderMoves(const BitBoard& position, BitSet candidates, int bestCol
         move.key = tableKeyOf(move.next);
         // The moves' slots are fetched together, while the first of them is looked at.
         prefetchBound(move.key.key);
-        const int score = column == bestColumn ? FIRST : std::popcount(winningCells(position.own | cell, move.next.taken));
+        int score = column == bestColumn ? FIRST : PER_CELL * std::popcount(winningCells(position.own | cell, move.next.taken));
+        if (column != bestColumn && position.coins < ESTIMATED_BELOW) score -= estimate(move.next);
         int at = ordered.count++;
         for (; at > 0 && promise[at - 1] < score; --at) {
             ordered.moves[at] = ordered.moves[at - 1];
@@ -156,16 +159,14 @@ SolvedMove solveMove(const BitBoard& position) {
     int low = valueOfLossAfter(position.coins + 2);
     int high = valueOfWinAfter(position.coins + 2);
     int column = columnOfCell(safeCells(position) & -safeCells(position));
-    // Each probe asks whether the value lies above `middle`. Settling the sign first, by
-    // probing 0 and then -1, answers the cheapest questions first: most positions of an
-    // early game are draws or won late. A probe that finds a move above `middle` raises the
-    // value to what that move reaches, so the last such move keeps the value found.
+    // Each probe asks whether the value lies above `middle`: first above 0, then, from the
+    // sign out, whether the game ends a move later (a win) or sooner (a loss) than the
+    // bounds so far. The slow positions to solve are those decided in the last few moves,
+    // and a question far from the value is answered fast anyway. A probe that finds a move
+    // above `middle` raises the value to what that move reaches, so the last such move keeps
+    // the value found.
     while (low < high) {
-        int middle = low + (high - low) / 2;
-        if (low < 0 && high > 0)
-            middle = 0;
-        else if (low < -1 && high == 0)
-            middle = -1;
+        const int middle = low < 0 && high > 0 ? 0 : low >= 0 ? low : high - 1;
         const SolvedMove probe = probeRoot(position, middle);
         if (probe.value <= middle) {
             high = probe.value;

@@ -54,4 +54,6 @@ void storeBound(BitSet key, ValueBound bound) {
     slots[key % SLOTS] = static_cast<std::uint32_t>(key) | static_cast<std::uint64_t>(bits) << BOUND_SHIFT;
 }
 
+void clearTranspositionTable() { slots.fill(0); }
+
 std::size_t transpositionTableBytes() { return sizeof slots; }

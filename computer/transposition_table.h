@@ -20,5 +20,9 @@ void storeBound(BitSet key, ValueBound bound);
 // Starts fetching the key's slot from memory, for a look-up soon after.
 void prefetchBound(BitSet key);
 
+// Forgets every bound: for the opening book's generator, whose book must come out the same
+// whichever process solved what before. The game never forgets.
+void clearTranspositionTable();
+
 // The memory the table takes.
 std::size_t transpositionTableBytes();
