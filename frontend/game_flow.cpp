@@ -18,7 +18,7 @@ namespace {
 constexpr std::string_view YES_ANSWERS = "jJyY";
 constexpr std::string_view NO_ANSWERS = "nN";
 
-// How long the computer is shown on the move before its coin drops.
+// How long the computer is shown on the move before its coin drops, its thinking included.
 constexpr int COMPUTER_PAUSE_MILLISECONDS = 500;
 
 // How one pass of the move loop ends.
@@ -82,12 +82,14 @@ void dropCoinOfPlayerOnMove(GameState& state, int column) {
     dropCoin(state.board, column, state.currentPlayer);
 }
 
-// The computer is shown on the move for a moment before its coin drops. It chooses its
-// column first: the keys pressed while it thinks wait in the host and are dropped by the
-// pause with those pressed during it, so that no stray key can play the next move.
+// The computer is shown on the move, over the human's coin, before it starts to think, and
+// its coin drops a moment after that: the pause counts its thinking and waits only for what
+// is left. The keys pressed while it thinks wait in the host and are dropped by the pause
+// with those pressed during it, so that no stray key can play the next move.
 void playComputerMove(GameState& state, const Edition& edition) {
+    const PauseStart shown = startPause();
     const int column = edition.computerColumn(state.board);
-    pauseDroppingKeys(COMPUTER_PAUSE_MILLISECONDS);
+    pauseDroppingKeys(shown, COMPUTER_PAUSE_MILLISECONDS);
     dropCoinOfPlayerOnMove(state, column);
 }
 

@@ -1,6 +1,7 @@
 // The host shows the screens and supplies the keys: the terminal host, the window host
 // or the scripted host of the tests. The console and the graphics device call it only to
-// present before a wait, to wait for a key, and to end.
+// present before a wait, to wait for a key, to pause and to end; a pause that counts the
+// program's own work shows the screen at once and reads the host's clock.
 #pragma once
 
 #include <cstdint>
@@ -17,12 +18,18 @@ public:
     virtual ~Host() = default;
     // Shows the text screen, or the graphics screen while the device is open.
     virtual void present() = 0;
+    // Shows what was presented at once, although the program goes on working instead of
+    // waiting: the hosts that show only when the program waits show it here too.
+    virtual void presentNow() = 0;
+    // A monotonic clock in milliseconds, from any start.
+    virtual std::int64_t clockMilliseconds() = 0;
     // Blocks until a key is pressed.
     virtual KeyPress waitForKey() = 0;
-    // Blocks for about `milliseconds`, after the screen was presented, with nothing running
-    // meanwhile; the keys pressed in that time are dropped. What ends the program while it
-    // waits for a key (the interrupt key, the close button, the ending signals) ends it
-    // here at once as well.
+    // Blocks for about `milliseconds` (0 or more), after the screen was presented, with
+    // nothing running meanwhile; the keys pressed in that time are dropped, and so are those
+    // that came while the program worked and wait to be read, also when `milliseconds` is 0.
+    // What ends the program while it waits for a key (the interrupt key, the close button,
+    // the ending signals) ends it here at once as well.
     virtual void pause(int milliseconds) = 0;
     // Restores the terminal or closes the window and ends the process.
     [[noreturn]] virtual void finish(int exitCode) = 0;

@@ -1,6 +1,7 @@
 // The console operations: the text screen model plus the host's keys.
 #include "platform/text_console.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/devices.h"
@@ -82,11 +83,20 @@ void waitForEnter() {
     readLine(line, sizeof line);
 }
 
-void pauseDroppingKeys(int milliseconds) {
+// The clock is read once the screen shows, so that it shows for the whole pause.
+PauseStart startPause() {
+    Host& host = currentHost();
+    host.presentNow();
+    return {host.clockMilliseconds()};
+}
+
+// The host pauses even when no time is left, for the keys that came meanwhile.
+void pauseDroppingKeys(PauseStart start, int milliseconds) {
     pendingScanCode.reset();
     Host& host = currentHost();
     host.present();
-    host.pause(milliseconds);
+    const std::int64_t left = start.milliseconds + milliseconds - host.clockMilliseconds();
+    host.pause(static_cast<int>(std::clamp<std::int64_t>(left, 0, milliseconds)));
 }
 
 NumberText numberToText(int value) {

@@ -32,9 +32,17 @@ std::size_t readLine(char* into, std::size_t capacity);
 Key readLineFirstChar();
 // Reads a line and discards it.
 void waitForEnter();
-// Shows the screen and waits for about `milliseconds`; the keys pressed meanwhile, and a
-// scan code still pending, are dropped.
-void pauseDroppingKeys(int milliseconds);
+// The moment a pause began, on the host's clock.
+struct PauseStart {
+    std::int64_t milliseconds;
+};
+// Shows the screen at once and begins a pause, during which the program may still work;
+// pauseDroppingKeys ends it.
+PauseStart startPause();
+// Shows the screen and waits until about `milliseconds` after `start`, not at all when
+// that time has passed; the keys pressed since the start, and a scan code still pending,
+// are dropped.
+void pauseDroppingKeys(PauseStart start, int milliseconds);
 
 inline constexpr std::size_t LINE_INPUT_LIMIT = 126;
 

@@ -59,7 +59,18 @@ void ScriptedHost::onPause(WaitHook hook, void* context) {
     pauseHookContext_ = context;
 }
 
+void ScriptedHost::onPresentNow(WaitHook hook, void* context) {
+    presentNowHook_ = hook;
+    presentNowHookContext_ = context;
+}
+
 void ScriptedHost::present() { ++presents_; }
+
+void ScriptedHost::presentNow() {
+    ++presents_;
+    ++presentsNow_;
+    if (presentNowHook_ != nullptr) presentNowHook_(presentNowHookContext_, presentsNow_);
+}
 
 KeyPress ScriptedHost::waitForKey() {
     if (hook_ != nullptr) hook_(hookContext_, next_);
@@ -74,6 +85,7 @@ KeyPress ScriptedHost::waitForKey() {
 void ScriptedHost::pause(int milliseconds) {
     ++pauses_;
     pausedMilliseconds_ += milliseconds;
+    clock_ += milliseconds;
     if (pauseHook_ != nullptr) pauseHook_(pauseHookContext_, pauses_);
     for (const auto& [begin, end] : pauseKeys_)
         if (begin == next_) {

@@ -1,9 +1,11 @@
 // The host of the tests and benchmarks: keys come from a script, the screens are read back
 // directly, and the end of the program is thrown as ProgramExit so that tests can see the
-// exit code. A script that runs out throws ScriptExhausted instead of waiting.
+// exit code. A script that runs out throws ScriptExhausted instead of waiting. Its clock is
+// virtual: it moves only when a pause or the test moves it, so nothing waits in real time.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <string_view>
 #include <utility>
@@ -46,16 +48,25 @@ public:
     void onWait(WaitHook hook, void* context);
     // Called at every pause, after the screen was presented, with the pauses so far.
     void onPause(WaitHook hook, void* context);
+    // Called at every present at once, with those presents so far.
+    void onPresentNow(WaitHook hook, void* context);
+    // Moves the clock on, as the time that the program's work takes.
+    void advanceClock(int milliseconds) { clock_ += milliseconds; }
     std::size_t keysRead() const { return next_; }
     std::size_t keysLeft() const { return keys_.size() - next_; }
+    // The presents so far, and how many of them were presents at once.
     std::size_t presents() const { return presents_; }
-    // The pauses so far and their milliseconds in all; a pause passes at once.
+    std::size_t presentsNow() const { return presentsNow_; }
+    // The pauses so far and their milliseconds in all; a pause passes at once, moving the
+    // clock on by its milliseconds.
     std::size_t pauses() const { return pauses_; }
     long pausedMilliseconds() const { return pausedMilliseconds_; }
     // The keys typed during pauses that pauses dropped.
     std::size_t droppedKeys() const { return droppedKeys_; }
 
     void present() override;
+    void presentNow() override;
+    std::int64_t clockMilliseconds() override { return clock_; }
     KeyPress waitForKey() override;
     void pause(int milliseconds) override;
     [[noreturn]] void finish(int exitCode) override;
@@ -69,12 +80,16 @@ private:
     std::vector<Entry> keys_;
     std::size_t next_ = 0;
     std::size_t presents_ = 0;
+    std::size_t presentsNow_ = 0;
     std::size_t pauses_ = 0;
     long pausedMilliseconds_ = 0;
+    std::int64_t clock_ = 0;
     WaitHook hook_ = nullptr;
     void* hookContext_ = nullptr;
     WaitHook pauseHook_ = nullptr;
     void* pauseHookContext_ = nullptr;
+    WaitHook presentNowHook_ = nullptr;
+    void* presentNowHookContext_ = nullptr;
     // Where each run of keys typed during a pause begins and ends in keys_.
     std::vector<std::pair<std::size_t, std::size_t>> pauseKeys_;
     std::size_t droppedKeys_ = 0;

@@ -89,6 +89,12 @@ TerminalHost::~TerminalHost() { giveBackTerminal(session_); }
 
 void TerminalHost::present() { paintPending_ = true; }
 
+void TerminalHost::presentNow() { paint(); }
+
+std::int64_t TerminalHost::clockMilliseconds() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch()).count();
+}
+
 // Keys that come while the terminal is too small are not the game's: they are dropped.
 KeyPress TerminalHost::waitForKey() {
     for (;;) {
@@ -99,12 +105,13 @@ KeyPress TerminalHost::waitForKey() {
 
 // What comes meanwhile is decoded like any key, so that a sequence is dropped whole (one
 // that has begun when the time is up is followed to its end), and the keys are dropped.
+// What came while the program worked is there to be read at once, so it is dropped too,
+// also when the time is up from the start.
 void TerminalHost::pause(int milliseconds) {
     keys_.clear();
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
     for (;;) {
         const bool inSequence = decoder_.waitsForDelay();
-        if (!inSequence && Clock::now() >= deadline) break;
         const std::optional<std::uint8_t> byte = nextByte(inSequence ? escapeDelayFromNow() : deadline);
         if (!byte && !inSequence) break;
         takeIn(byte, false);

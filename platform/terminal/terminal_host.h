@@ -21,6 +21,8 @@ public:
     ~TerminalHost() override;
 
     void present() override;
+    void presentNow() override;
+    std::int64_t clockMilliseconds() override;
     KeyPress waitForKey() override;
     void pause(int milliseconds) override;
     [[noreturn]] void finish(int exitCode) override;

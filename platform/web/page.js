@@ -132,6 +132,14 @@ var drobbletopPage = (function () {
       counts.drawnTime = performance.now();
       if (counts.frames++ === 0) counts.firstFrame = counts.drawnTime;
     },
+    // Resolves once the browser has had its turn to show the canvas: after the next frame,
+    // or after a moment where the page is hidden and shows no frames.
+    shown: function () {
+      return new Promise(function (resolve) {
+        requestAnimationFrame(function () { setTimeout(resolve, 0); });
+        setTimeout(resolve, 100);
+      });
+    },
     nextInput: function () {
       counts.waits++;
       return new Promise(function (resolve) { wake = resolve; });

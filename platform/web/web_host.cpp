@@ -24,6 +24,7 @@
 EM_JS(void, pageDrawRows, (const std::uint32_t* rgba, int first, int count),
       { drobbletopPage.drawRows(rgba, first, count); });
 EM_ASYNC_JS(void, pageAwaitInput, (), { await drobbletopPage.nextInput(); });
+EM_ASYNC_JS(void, pageAwaitShown, (), { await drobbletopPage.shown(); });
 EM_ASYNC_JS(void, pageAwaitNothing, (), { await new Promise(() => {}); });
 EM_JS(void, pageShowEnd, (int english, int exitCode), { drobbletopPage.showEnd(english, exitCode); });
 
@@ -123,6 +124,13 @@ void WebHost::present() {
     pageDrawRows(state.rgba.data(), rows.first, rows.last - rows.first + 1);
 }
 
+void WebHost::presentNow() {
+    present();
+    pageAwaitShown();
+}
+
+std::int64_t WebHost::clockMilliseconds() { return static_cast<std::int64_t>(emscripten_get_now()); }
+
 KeyPress WebHost::waitForKey() {
     for (;;) {
         if (auto key = state.keys.pop()) return *key;
@@ -130,6 +138,8 @@ KeyPress WebHost::waitForKey() {
     }
 }
 
+// Even a sleep of 0 gives the page its turn, in which the key events that came while the
+// program worked reach the listeners before the keys are dropped.
 void WebHost::pause(int milliseconds) {
     emscripten_sleep(static_cast<unsigned>(milliseconds));
     state.keys.clear();

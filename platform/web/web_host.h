@@ -2,6 +2,8 @@
 // keys from the page's listeners, waiting for them on a promise (nothing runs meanwhile).
 #pragma once
 
+#include <cstdint>
+
 #include "platform/host.h"
 
 class WebHost final : public Host {
@@ -10,6 +12,9 @@ public:
     WebHost();
 
     void present() override;
+    // Gives the browser its turn to put the canvas on the screen.
+    void presentNow() override;
+    std::int64_t clockMilliseconds() override;
     KeyPress waitForKey() override;
     void pause(int milliseconds) override;
     // Leaves the last screen in place and lets the page say that the game has ended.

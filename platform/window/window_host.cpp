@@ -140,6 +140,11 @@ void WindowHost::present() {
     }
 }
 
+// A present puts the frame into the window at once already.
+void WindowHost::presentNow() { present(); }
+
+std::int64_t WindowHost::clockMilliseconds() { return static_cast<std::int64_t>(SDL_GetTicks64()); }
+
 KeyPress WindowHost::waitForKey() {
     State& s = *state_;
     for (;;) {
@@ -151,15 +156,17 @@ KeyPress WindowHost::waitForKey() {
 }
 
 // The window goes on answering its events (a redraw, full screen, the close button); the
-// keys they give are dropped.
+// keys they give are dropped. The events still in SDL's queue when the time is up, those
+// that came while the program worked among them, are answered as well.
 void WindowHost::pause(int milliseconds) {
     State& s = *state_;
+    SDL_Event event;
     const Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(milliseconds);
     for (Uint64 now = SDL_GetTicks64(); now < deadline; now = SDL_GetTicks64()) {
-        SDL_Event event;
         if (!s.nextEvent(event, static_cast<int>(deadline - now))) continue;
         s.handle(event);
     }
+    while (SDL_PollEvent(&event)) s.handle(event);
     s.keys.clear();
 }
 

@@ -2,6 +2,7 @@
 // graphics screen.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/host.h"
@@ -14,6 +15,8 @@ public:
     ~WindowHost() override;
 
     void present() override;
+    void presentNow() override;
+    std::int64_t clockMilliseconds() override;
     KeyPress waitForKey() override;
     void pause(int milliseconds) override;
     // With a code other than 0 the text screen's rows also go to standard error, since the

@@ -1,7 +1,8 @@
 # End-to-end: the terminal host's pause, which the game takes before it shows a move. The
-# keys pressed meanwhile are dropped, key sequences and a character begun among them
-# included (the rest of the character that comes after the pause is no key either), and the
-# first key after it arrives; SIGTERM and Ctrl+C end the program in the middle of it.
+# keys pressed meanwhile, and those pressed while the program worked before it, are dropped,
+# key sequences and a character begun among them included (the rest of the character that
+# comes after the pause is no key either), and the first key after it arrives; SIGTERM and
+# Ctrl+C end the program in the middle of it.
 source "$(dirname "$0")/txt_tmux.bash"
 txt_program="$1/txt_pause_probe"
 [ -x "$txt_program" ] || txt_fail "no program at $txt_program"
@@ -18,6 +19,20 @@ txt_keys x
 txt_wait_for_exit
 txt_expect_equal "exit code" "$txt_rc" 0
 txt_expect_restored
+txt_stop
+
+# Work that outlasts the pause leaves no time to wait, and the keys that came during the work,
+# waiting to be read when the pause begins, are dropped all the same.
+txt_start 80 25 "export WORK_MS=2000 PAUSE_MS=500"
+txt_wait_for "pausing"
+txt_keys a Up F5 -H 1b 5b 31 3b 35 -H 44
+txt_wait_for "done"
+txt_keys z
+txt_expect_soon "the first key after the work" "key 122" txt_row 3
+txt_expect_equal "nothing before it" "$(txt_row 4)" ""
+txt_keys x
+txt_wait_for_exit
+txt_expect_equal "exit code" "$txt_rc" 0
 txt_stop
 
 # A pause of a minute: the end within the ten seconds that the wait for it allows is an end

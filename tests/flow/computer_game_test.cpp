@@ -1,7 +1,8 @@
 // Games against the computer on the scripted host, in both editions: the computer's name
-// and colour as if typed, its pause before each coin and the keys that pause drops, the
-// results of either side, a draw, the replay prompt and the quit key. Without the option
-// the game is the game of two people, pause-free.
+// and colour as if typed, its turn shown before it thinks, its pause before each coin with
+// its thinking counted in and the keys that pause drops, the results of either side, a
+// draw, the replay prompt and the quit key. Without the option the game is the game of two
+// people, pause-free.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,30 +20,40 @@
 namespace {
 
 // The computer of these tests plays the columns it is given, one per move, so that each
-// game goes where the test wants it to.
-std::string_view plannedColumns;
-std::size_t plannedMove = 0;
+// game goes where the test wants it to. Each move it thinks for the time it is given, on the
+// host's virtual clock, and notes how often the host had presented at once when it began.
+struct PlannedComputer {
+    std::string_view columns;
+    std::size_t move = 0;
+    ScriptedHost* host = nullptr;
+    int thinkingMilliseconds = 0;
+    std::vector<std::size_t> presentsNowWhenAsked;
+};
+PlannedComputer planned;
 
-int plannedColumn(const Board&) { return plannedColumns.at(plannedMove++) - '0'; }
-
-void planComputer(std::string_view columns) {
-    plannedColumns = columns;
-    plannedMove = 0;
+int plannedColumn(const Board&) {
+    planned.presentsNowWhenAsked.push_back(planned.host->presentsNow());
+    planned.host->advanceClock(planned.thinkingMilliseconds);
+    return planned.columns.at(planned.move++) - '0';
 }
 
-// A text game against the computer, with the screen at every pause besides every key wait.
+void planComputer(ScriptedHost& host, std::string_view columns, int thinkingMilliseconds) {
+    planned = {columns, 0, &host, thinkingMilliseconds, {}};
+}
+
+// A text game against the computer, with the screen at every pause and at every present at
+// once besides every key wait.
 struct ComputerRun : GameRun {
     std::vector<TextScreen> pauseScreens;
+    std::vector<TextScreen> shownScreens;
 
-    explicit ComputerRun(std::string_view computerColumns) {
-        planComputer(computerColumns);
+    explicit ComputerRun(std::string_view computerColumns, int thinkingMilliseconds = 0) {
+        planComputer(host, computerColumns, thinkingMilliseconds);
         edition.computerColumn = &plannedColumn;
-        host.onPause(&ComputerRun::recordPause, this);
-    }
-
-private:
-    static void recordPause(void* run, std::size_t) {
-        static_cast<ComputerRun*>(run)->pauseScreens.push_back(textScreen());
+        host.onPause([](void* run, std::size_t) { static_cast<ComputerRun*>(run)->pauseScreens.push_back(textScreen()); },
+                     this);
+        host.onPresentNow(
+            [](void* run, std::size_t) { static_cast<ComputerRun*>(run)->shownScreens.push_back(textScreen()); }, this);
     }
 };
 
@@ -96,6 +107,43 @@ TEST(ComputerGame, TheComputerIsShownOnTheMoveForHalfASecondAfterTheHumansCoin) 
     EXPECT_EQ(rowsText(paused, 14, 15), "Round: 2\nYour turn Computer");
     EXPECT_EQ(boardShown(run.screenAt(secondTurnAt)), "0000000\n0000000\n0000000\n0000000\n0021000\n");
     EXPECT_EQ(rowsText(run.screenAt(secondTurnAt), 14, 15), "Round: 3\nYour turn Ann");
+}
+
+TEST(ComputerGame, TheHumansCoinAndTheComputersTurnAreShownBeforeItThinks) {
+    ComputerRun run("3");
+    run.type("Ann\r4");
+    EXPECT_EQ(run.play(Language::English), SCRIPT_ENDED);
+
+    ASSERT_EQ(run.shownScreens.size(), 1u);
+    EXPECT_EQ(planned.presentsNowWhenAsked, std::vector<std::size_t>{1});
+    const TextScreen& shown = run.shownScreens[0];
+    EXPECT_EQ(boardShown(shown), "0000000\n0000000\n0000000\n0000000\n0001000\n");
+    EXPECT_EQ(rowsText(shown, 14, 15), "Round: 2\nYour turn Computer");
+}
+
+// However long the computer thinks, it is shown on the move for half a second at least: the
+// pause waits for what is left of it, and pauses with nothing left all the same. The keys
+// typed while it thinks wait in the host for the pause, as those typed during the pause do,
+// and the pause drops them either way.
+TEST(ComputerGame, TheComputersThinkingCountsIntoItsPause) {
+    const struct {
+        int thinking;
+        long paused;
+    } cases[] = {{0, 500}, {200, 300}, {499, 1}, {500, 0}, {1700, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.thinking);
+        ComputerRun run("33", c.thinking);
+        run.type("Ann\r4");
+        run.host.typeDuringPause("11").typeDuringPause(std::string_view("\0", 1));
+        run.type("5");
+        const std::size_t thirdTurnAt = run.nextKey();
+        EXPECT_EQ(run.play(Language::English), SCRIPT_ENDED);
+
+        EXPECT_EQ(run.host.pauses(), 2u);
+        EXPECT_EQ(run.host.pausedMilliseconds(), 2 * c.paused);
+        EXPECT_EQ(run.host.droppedKeys(), 3u);
+        EXPECT_EQ(boardShown(run.screenAt(thirdTurnAt)), "0000000\n0000000\n0000000\n0020000\n0021100\n");
+    }
 }
 
 TEST(ComputerGame, KeysPressedDuringThePauseAreDropped) {
@@ -218,6 +266,7 @@ TEST(ComputerGame, WithoutTheOptionBothPlayersTypeAndNothingPauses) {
 
     EXPECT_EQ(run.play(Language::English), 0);
     EXPECT_EQ(run.host.pauses(), 0u);
+    EXPECT_EQ(run.host.presentsNow(), 0u);
     EXPECT_EQ(run.host.keysLeft(), 0u);
     EXPECT_EQ(boardPicture(run.state.board), DRAWN_BOARD);
     EXPECT_EQ(screenText(run.screenAt(farewellAt)), "Thank you for playing our game! See you later...");
@@ -230,11 +279,15 @@ struct GraphicsComputerRun : RecordingHost {
     Edition edition{EditionKind::Graphics, &view, chooseColoursAgainstComputer, plannedColumn};
     GameState state;
     std::vector<Framebuffer> pauseShots;
+    std::vector<Framebuffer> shownShots;
 
     explicit GraphicsComputerRun(std::string_view computerColumns) {
-        planComputer(computerColumns);
+        planComputer(host, computerColumns, 0);
         host.onPause([](void* run, std::size_t) { static_cast<GraphicsComputerRun*>(run)->pauseShots.push_back(framebuffer()); },
                      this);
+        host.onPresentNow(
+            [](void* run, std::size_t) { static_cast<GraphicsComputerRun*>(run)->shownShots.push_back(framebuffer()); },
+            this);
     }
     int play(Language language) {
         return runScript([&] { playGame(state, language, edition); });
@@ -267,6 +320,27 @@ TEST(ComputerGame, InTheGraphicsEditionTheComputerTakesTheFirstFreeColour) {
         EXPECT_GT(pixelsOfColour(run.pauseShots[0], c.computer), 0);
         EXPECT_EQ(run.state.playerName[1].view(), "Computer");
     }
+}
+
+TEST(ComputerGame, InTheGraphicsEditionTheHumansCoinAndTheComputersTurnAreShownBeforeItThinks) {
+    // Red for the human, so that the computer takes blue.
+    GraphicsComputerRun run("1");
+    run.type("4Ann\r");
+    const std::size_t firstMoveAt = run.nextKey();
+    run.type("4");
+    EXPECT_EQ(run.play(Language::English), SCRIPT_ENDED);
+
+    ASSERT_EQ(run.shownShots.size(), 1u);
+    EXPECT_EQ(planned.presentsNowWhenAsked, std::vector<std::size_t>{1});
+    const Framebuffer& shown = run.shownShots[0];
+    // The left end of the outer circle of the coin in column 4, row 1.
+    EXPECT_EQ(run.graphicsAt(firstMoveAt).at(281, 360), 0);
+    EXPECT_EQ(shown.at(281, 360), 4);
+    // The status panel shows the computer on the move, in its colour.
+    EXPECT_EQ(pixelsOfColour(run.graphicsAt(firstMoveAt), 1), 0);
+    EXPECT_GT(pixelsOfColour(shown, 1), 0);
+    ASSERT_EQ(run.pauseShots.size(), 1u);
+    EXPECT_TRUE(shown.pixels == run.pauseShots[0].pixels);
 }
 
 TEST(ComputerGame, InTheGraphicsEditionAWinEndsWithEnterAndTheReplayAnswerIsALine) {
