@@ -36,7 +36,8 @@ constexpr int seenFrom(const TableKey& key, int column) {
 // The moves to try, most promising first: those that leave the mover the most cells that
 // would complete a line; among equals near the top of the tree, where each move's subtree
 // is large and the estimate costs little beside it, the one with the better open lines;
-// then the one nearer the centre. The column that was best the last time comes before all. Each comes with its position and that position's key.
+// then the one nearer the centre. The column that was best the last time comes before all.
+// Each comes with its position and that position's key.
 struct Move {
     BitBoard next;
     TableKey key;
