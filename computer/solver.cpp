@@ -152,6 +152,7 @@ SolvedMove probeRoot(const BitBoard& position, int middle) {
 }  // namespace
 
 SolvedMove solveMove(const BitBoard& position) {
+    if (position.coins >= BOARD_CELLS) return {0, 0};
     const BitSet playable = playableCells(position);
     if (const BitSet wins = ownWinningCells(position) & playable)
         return {valueOfWinAfter(position.coins), columnOfCell(wins & -wins)};
