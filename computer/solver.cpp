@@ -95,6 +95,20 @@ int highestReachable(const BitBoard& position, int highest) {
     return std::min(highest, holdsLine(opponent | (empty & ODD_ROWS)) ? -1 : 0);
 }
 
+// The lowest value the player on the move can be held to, the other way round: an opponent
+// without a line left can win no more; and when a single column has an odd number of empty
+// cells, the mover may play there and then answer each coin right on top of it, getting that
+// cell and the upper cell of each pair, and cannot lose unless the opponent's lower cells
+// complete a line; the mover wins if its own cells do.
+int lowestReachable(const BitBoard& position, int lowest) {
+    if (!holdsLine(ALL_CELLS ^ position.own)) return std::max(lowest, 0);
+    const BitSet first = playableCells(position) & ODD_ROWS;
+    if (first == 0 || (first & (first - 1)) != 0) return lowest;
+    const BitSet empty = ALL_CELLS ^ position.taken ^ first;
+    if (holdsLine((position.own ^ position.taken) | (empty & EVEN_ROWS))) return lowest;
+    return std::max(lowest, holdsLine(position.own | first | (empty & ODD_ROWS)) ? 1 : 0);
+}
+
 // The value if it lies in (alpha, beta); otherwise a bound on the side it falls out of,
 // as tight as the search found, which saves probes in solveMove. `key` is the position's.
 int negamax(const BitBoard& position, const TableKey& key, int alpha, int beta) {
@@ -103,8 +117,7 @@ int negamax(const BitBoard& position, const TableKey& key, int alpha, int beta) 
     // With two cells left and a safe move, neither side can win any more.
     if (position.coins >= BOARD_CELLS - 2) return 0;
     // The opponent cannot win with the next coin, nor the mover with this one.
-    int lowest = valueOfLossAfter(position.coins + 2);
-    if (!holdsLine(ALL_CELLS ^ position.own)) lowest = std::max(lowest, 0);
+    const int lowest = lowestReachable(position, valueOfLossAfter(position.coins + 2));
     if (alpha < lowest && (alpha = lowest) >= beta) return alpha;
     const int highest = highestReachable(position, valueOfWinAfter(position.coins + 2));
     if (beta > highest && alpha >= (beta = highest)) return beta;
