@@ -60,24 +60,6 @@ std::optional<int> obviousColumn(const BitBoard& position) {
     return std::nullopt;
 }
 
-// The safe columns whose value `valueOf` rates best, one of them at random.
-template <class ValueOf>
-int anyBestColumn(const BitBoard& position, ValueOf&& valueOf) {
-    const BitSet safe = safeCells(position);
-    BitSet best = 0;
-    int bestValue = 0;
-    for (int column : CENTRE_FIRST) {
-        const BitSet cell = safe & columnBits(column);
-        if (cell == 0) continue;
-        const int value = valueOf(column, best == 0 ? -WIN - 1 : bestValue);
-        if (best != 0 && value < bestValue) continue;
-        if (best == 0 || value > bestValue) best = 0;
-        best |= cell;
-        bestValue = value;
-    }
-    return anyColumnOf(best);
-}
-
 }  // namespace
 
 std::optional<ComputerLevel> computerLevelNamed(std::string_view name) {
@@ -95,13 +77,23 @@ int easyColumn(const BitBoard& position) {
 
 int goodColumn(const BitBoard& position) {
     if (const std::optional<int> column = obviousColumn(position)) return *column;
-    // A column that cannot beat the best so far needs no exact value: the window starts
-    // just below it.
-    return anyBestColumn(position, [&](int column, int bestSoFar) {
+    // The safe columns that the look-ahead rates best, one of them at random. A column that
+    // cannot beat the best so far needs no exact value: the window starts just below it.
+    const BitSet safe = safeCells(position);
+    BitSet best = 0;
+    int bestValue = -WIN - 1;
+    for (int column : CENTRE_FIRST) {
+        const BitSet cell = safe & columnBits(column);
+        if (cell == 0) continue;
         BitBoard next = position;
-        playCell(next, cellOfColumn(position, column));
-        return -lookAhead(next, GOOD_PLIES - 1, -WIN - 1, -(bestSoFar - 1));
-    });
+        playCell(next, cell);
+        const int value = -lookAhead(next, GOOD_PLIES - 1, -WIN - 1, -(bestValue - 1));
+        if (value < bestValue) continue;
+        if (value > bestValue) best = 0;
+        best |= cell;
+        bestValue = value;
+    }
+    return anyColumnOf(best);
 }
 
 int perfectColumn(const BitBoard& position) {
