@@ -6,9 +6,6 @@ set -euo pipefail
 bin=$(cd "$1" && pwd)
 source "$(dirname "$0")/tools/gfx_session.bash"
 
-type_line() { xdotool type --delay 20 "$1"; press Return; }
-coin_edge() { echo $((50 + 90 * ($1 - 1) - 39)) $((360 - 80 * ($2 - 1))); }
-
 # A left click at frame pixel (x, y), where the window shows it: the largest whole scale
 # that fits, centred.
 click_frame() {

@@ -8,9 +8,6 @@ set -euo pipefail
 bin=$(cd "$1" && pwd)
 source "$(dirname "$0")/tools/gfx_session.bash"
 
-type_line() { xdotool type --delay 20 "$1"; press Return; }
-# The left end of the outer circle of the coin in column c (1-7), row r (1-5).
-coin_edge() { echo $((50 + 90 * ($1 - 1) - 39)) $((360 - 80 * ($2 - 1))); }
 # The status panel shows the player on the move in that player's colour.
 status_in() { echo --only 1 425 638 460 "$1"; }
 

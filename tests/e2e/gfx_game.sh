@@ -7,15 +7,11 @@ set -euo pipefail
 bin=$(cd "$1" && pwd)
 source "$(dirname "$0")/tools/gfx_session.bash"
 
-type_line() { type_text "$1"; press Return; }
 # Column digits one after the other, each one given time to be taken.
 play_columns() {
   local columns=$1
   for ((i = 0; i < ${#columns}; i++)); do press "${columns:i:1}"; done
 }
-
-# The left end of the outer circle of the coin in column c (1-7), row r (1-5).
-coin_edge() { echo $((50 + 90 * ($1 - 1) - 39)) $((360 - 80 * ($2 - 1))); }
 
 # Where the white frame stands: the first and the last bar, the base, an open column.
 frame=(--pixel 5 200 15 --pixel 635 200 15 --pixel 320 405 15 --pixel 50 200 0 --pixel 639 470 15)

@@ -79,6 +79,11 @@ watch_game() {
 # Key combinations as xdotool names them, and plain text, typed through the X driver.
 press() { "$bin/x_driver" keys "$@"; }
 type_text() { "$bin/x_driver" text "$1"; }
+# A line typed and ended with Return, as at the name and replay prompts.
+type_line() { type_text "$1"; press Return; }
+
+# The left end of the outer circle of the coin in column c (1-7), row r (1-5), in frame pixels.
+coin_edge() { echo $((50 + 90 * ($1 - 1) - 39)) $((360 - 80 * ($2 - 1))); }
 
 # Waits up to 10 s for a screenshot of the window that CHECKER (a tool in $bin) accepts with
 # the given arguments; on time-out keeps the screenshot (XWD and PNG) in $failures and prints
