@@ -169,11 +169,12 @@ SolvedMove solveMove(const BitBoard& position) {
     const BitSet playable = playableCells(position);
     if (const BitSet wins = ownWinningCells(position) & playable)
         return {valueOfWinAfter(position.coins), columnOfCell(wins & -wins)};
-    if (safeCells(position) == 0) return {valueOfLossAfter(position.coins), columnOfCell(playable & -playable)};
+    const BitSet safe = safeCells(position);
+    if (safe == 0) return {valueOfLossAfter(position.coins), columnOfCell(playable & -playable)};
     if (position.coins >= BOARD_CELLS - 1) return {0, columnOfCell(playable)};
     int low = valueOfLossAfter(position.coins + 2);
     int high = valueOfWinAfter(position.coins + 2);
-    int column = columnOfCell(safeCells(position) & -safeCells(position));
+    int column = columnOfCell(safe & -safe);
     // Each probe asks whether the value lies above `middle`: first above 0, then, from the
     // sign out, whether the game ends a move later (a win) or sooner (a loss) than the
     // bounds so far. The slow positions to solve are those decided in the last few moves,

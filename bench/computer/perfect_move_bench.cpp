@@ -14,27 +14,11 @@
 #include "computer/levels.h"
 #include "computer/random.h"
 #include "computer/transposition_table.h"
+#include "tests/computer/reference_play.h"
 
 namespace {
 
 constexpr int POSITIONS = 10000;
-
-// Random play, the way a careless player plays; a line ends the game, so it starts again.
-BitBoard randomReachablePosition(std::mt19937& dice, int coins) {
-    for (;;) {
-        BitBoard position;
-        bool lineFormed = false;
-        while (position.coins < coins && !lineFormed) {
-            int column = 0;
-            do column = static_cast<int>(dice() % BOARD_COLUMNS);
-            while (!canPlay(position, column));
-            const BitSet cell = cellOfColumn(position, column);
-            lineFormed = (cell & ownWinningCells(position)) != 0;
-            playCell(position, cell);
-        }
-        if (!lineFormed) return position;
-    }
-}
 
 double millisecondsOfMove(const BitBoard& position) {
     const auto start = std::chrono::steady_clock::now();
@@ -55,7 +39,7 @@ int main(int argc, char** argv) {
     slowestByCoins[0] = times.back();
     const double emptyBoard = times.back();
     for (int i = 1; i < positions; ++i) {
-        const BitBoard position = randomReachablePosition(dice, static_cast<int>(dice() % BOARD_CELLS));
+        const BitBoard position = bitBoardOf(randomReachablePosition(dice, BOARD_CELLS - static_cast<int>(dice() % BOARD_CELLS)));
         times.push_back(millisecondsOfMove(position));
         slowestByCoins[position.coins] = std::max(slowestByCoins[position.coins], times.back());
     }

@@ -10,24 +10,13 @@
 #include <random>
 
 #include "computer/solver.h"
+#include "tests/computer/reference_play.h"
 
 namespace {
 
 // Random play from the empty board to `coins` coins without a line on the board.
 BitBoard randomBookPosition(std::mt19937& dice, int coins) {
-    for (;;) {
-        BitBoard position;
-        bool lineFormed = false;
-        while (position.coins < coins && !lineFormed) {
-            int column = 0;
-            do column = static_cast<int>(dice() % BOARD_COLUMNS);
-            while (!canPlay(position, column));
-            const BitSet cell = cellOfColumn(position, column);
-            lineFormed = (cell & ownWinningCells(position)) != 0;
-            playCell(position, cell);
-        }
-        if (!lineFormed) return position;
-    }
+    return bitBoardOf(randomReachablePosition(dice, BOARD_CELLS - coins));
 }
 
 // The value of each column's move, from the book's value of the position it leads to.
