@@ -117,10 +117,10 @@ asan-build: setup book
 
 # The fuzzers are built with Debian's clang and libFuzzer, all code instrumented.
 FUZZ_FLAGS := -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
-fuzz-build: setup
+fuzz-build: setup book
 	@test -f $(FUZZ_BUILD)/build.ninja || cmake -S . -B $(FUZZ_BUILD) $(CMAKE_ARGS) \
 		-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS="$(FUZZ_FLAGS)" \
-		-DDROBBLETOP_FUZZ=ON -DDROBBLETOP_PROGRAMS=OFF -DDROBBLETOP_BENCH=OFF
+		-DDROBBLETOP_FUZZ=ON -DDROBBLETOP_PROGRAMS=OFF -DDROBBLETOP_BENCH=OFF -DDROBBLETOP_BOOK_FROM=$(BOOK)
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
 
 # SOAK_KEYS random keys per edition under the sanitizers, with a fresh seed, the editions

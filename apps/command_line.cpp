@@ -5,23 +5,11 @@
 #include <cstdlib>
 #include <string_view>
 
-// The same in both usage texts.
-#define COMPUTER_OPTION                                                              \
-    "Options:\n"                                                                     \
-    "  --computer[=LEVEL]  play alone against the computer, which is player 2 and\n" \
-    "                      moves second; LEVEL is easy (takes a win and blocks one,\n" \
-    "                      otherwise plays at random), good (looks six moves ahead;\n" \
-    "                      the default) or perfect (never misses the best move)\n"   \
-    "\n"
-
 const ProgramAbout TEXT_EDITION_ABOUT = {
     "drobbletop-txt",
-    "Usage: drobbletop-txt [--help | --version | --computer[=LEVEL]]\n"
     "Drobbletop, the text edition: a game for two players at one keyboard, in a\n"
     "terminal of at least 80 x 25 characters. Coins drop into a grid of 7 columns\n"
-    "and 5 rows; whoever first has four in a line wins.\n"
-    "\n"
-    COMPUTER_OPTION
+    "and 5 rows; whoever first has four in a line wins.\n",
     "Keys:\n"
     "  language prompt  e for English, any other key for German\n"
     "  main menu        s start, i or a instructions, c credits, e end\n"
@@ -32,35 +20,37 @@ const ProgramAbout TEXT_EDITION_ABOUT = {
     "\n"
     "Exit codes:\n"
     "  0    ended through the farewell\n"
-    "  1    no terminal, the terminal cannot place the cursor, end of input, hang-up\n"
-    "  2    an argument other than these options\n"
+    "  1    no terminal, the terminal cannot place the cursor, end of input\n"
+    "  2    an argument other than these options, or a DROBBLETOP_SEED that is\n"
+    "       no decimal number\n"
+    "  129  the terminal hung up (SIGHUP)\n"
     "  130  the interrupt key (Ctrl+C)\n"
     "  143  SIGTERM\n",
 };
 
 const ProgramAbout GRAPHICS_EDITION_ABOUT = {
     "drobbletop-gfx",
-    "Usage: drobbletop-gfx [--help | --version | --computer[=LEVEL]]\n"
     "Drobbletop, the graphics edition: a game for two players at one keyboard, in a\n"
     "window. Coins drop into a grid of 7 columns and 5 rows; whoever first has four\n"
-    "in a line wins.\n"
-    "\n"
-    COMPUTER_OPTION
+    "in a line wins.\n",
     "Keys:\n"
     "  language prompt  e for English, any other key for German\n"
     "  main menu        s start, i or a instructions, c credits, e end\n"
     "  colours          1 to 9 picks a colour from the table; the two must differ\n"
     "  names            type a name, Backspace corrects, Enter ends\n"
-    "  during a game    1 to 7 drop a coin into that column, q ends the program;\n"
-    "                   a click on a column of the board drops the coin there too\n"
+    "  during a game    1 to 7 drop a coin into that column, q ends the program\n"
     "  win or draw      Enter goes on to the replay prompt\n"
     "  replay prompt    a line starting with y or j: back to the menu; n: end\n"
     "  anywhere         Alt+Enter toggles full screen\n"
+    "  with the mouse   a click on a choice of the screen (a language, a menu\n"
+    "                   entry, a colour, a column of the board, Y or N) is that\n"
+    "                   choice; where any key or Enter will do, a click anywhere\n"
     "\n"
     "Exit codes:\n"
     "  0    ended through the farewell\n"
     "  1    no display, a font file cannot be read, or graphics could not be opened\n"
-    "  2    an argument other than these options\n"
+    "  2    an argument other than these options, or a DROBBLETOP_SEED that is\n"
+    "       no decimal number\n"
     "  130  the window's close button or the interrupt key (Ctrl+C)\n"
     "  143  SIGTERM\n",
 };
@@ -70,32 +60,61 @@ namespace {
 constexpr int NOT_WRITTEN = 1;
 constexpr int BAD_ARGUMENT = 2;
 
+// The usage lines, the description, the options with a line for each level of the table,
+// the keys and the exit codes.
+bool writeUsage(std::FILE* out, const ProgramAbout& about) {
+    bool written = std::fprintf(out,
+                                "Usage: %s [--computer[=LEVEL]] [--computer-first]\n"
+                                "       %s --help | --version\n",
+                                about.name, about.name) >= 0 &&
+                   std::fputs(about.description, out) != EOF &&
+                   std::fputs("\n"
+                              "Options:\n"
+                              "  --computer[=LEVEL]  play alone against the computer, which is player 2 and\n"
+                              "                      moves second; LEVEL is one of\n",
+                              out) != EOF;
+    for (const ComputerLevel& level : COMPUTER_LEVELS)
+        written = written && std::fprintf(out, "    %-18.*s%.*s%s\n", static_cast<int>(level.name.size()),
+                                          level.name.data(), static_cast<int>(level.english.size()),
+                                          level.english.data(), level.isDefault ? " (the default)" : "") >= 0;
+    return written &&
+           std::fputs("  --computer-first    the computer is player 1 and moves first; with\n"
+                      "                      --computer or alone, which plays the default level\n"
+                      "\n"
+                      "Environment:\n"
+                      "  DROBBLETOP_SEED     a decimal number (0 to 18446744073709551615) that seeds\n"
+                      "                      the computer's dice, to play the same game again\n"
+                      "\n",
+                      out) != EOF &&
+           std::fputs(about.keys, out) != EOF;
+}
+
 // Writes the text and ends; a text that did not reach standard output is a failure.
-[[noreturn]] void answer(const ProgramAbout& about, const char* text, const char* textAfter = "") {
-    const bool written = std::fputs(text, stdout) != EOF && std::fputs(textAfter, stdout) != EOF &&
-                         std::fflush(stdout) == 0;
-    if (written) std::exit(0);
+[[noreturn]] void answer(const ProgramAbout& about, bool written) {
+    if (written && std::fflush(stdout) == 0) std::exit(0);
     std::fprintf(stderr, "%s: cannot write to standard output\n", about.name);
     std::exit(NOT_WRITTEN);
 }
 
-// "--computer" alone, or with "=" and the name of a level.
-std::optional<ComputerLevel> computerOption(std::string_view option) {
-    constexpr std::string_view COMPUTER = "--computer";
-    if (option == COMPUTER) return DEFAULT_LEVEL;
-    if (!option.starts_with(COMPUTER) || option[COMPUTER.size()] != '=') return std::nullopt;
-    return computerLevelNamed(option.substr(COMPUTER.size() + 1));
+[[noreturn]] void refuse(const ProgramAbout& about, const StartParse& parse) {
+    // The variable's value is not repeated: it could hold anything, control characters too.
+    if (parse.problem == StartProblem::BadSeed)
+        std::fprintf(stderr, "%s: %s must be a decimal number from 0 to 18446744073709551615\n", about.name,
+                     SEED_VARIABLE);
+    writeUsage(stderr, about);
+    std::exit(BAD_ARGUMENT);
 }
 
 }  // namespace
 
-std::optional<ComputerLevel> handleCommandLine(int argc, char** argv, const ProgramAbout& about) {
-    if (argc <= 1) return std::nullopt;
-    const std::string_view option = argv[1];
-    if (argc == 2 && option == "--help") answer(about, about.usage);
-    if (argc == 2 && option == "--version") answer(about, about.name, " " DROBBLETOP_VERSION "\n");
-    if (argc == 2)
-        if (const std::optional<ComputerLevel> level = computerOption(option)) return level;
-    std::fputs(about.usage, stderr);
-    std::exit(BAD_ARGUMENT);
+StartOptions startOptionsOrExit(int argc, char** argv, const ProgramAbout& about) {
+    const StartParse parse = parseCommandLine(argc - 1, argv + 1, std::getenv(SEED_VARIABLE));
+    switch (parse.request) {
+        case StartRequest::Play: return parse.options;
+        case StartRequest::Help: answer(about, writeUsage(stdout, about));
+        case StartRequest::Version:
+            answer(about, std::printf("%s %s\n", about.name, DROBBLETOP_VERSION) >= 0);
+        case StartRequest::Refused: break;
+    }
+    refuse(about, parse);
 }

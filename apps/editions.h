@@ -1,11 +1,18 @@
-// The two editions as the programs and their browser pages run them: for two players, or
-// against the computer at a level.
+// The two editions as the programs, their browser pages and the tests run them: for two
+// players, or against the computer as the start options ask, its dice seeded as they say.
 #pragma once
 
-#include <optional>
-
-#include "computer/levels.h"
+#include "apps/start_options.h"
 #include "frontend/edition.h"
 
-Edition textEdition(std::optional<ComputerLevel> computer);
-Edition graphicsEdition(std::optional<ComputerLevel> computer);
+Edition textEdition(const StartOptions& options);
+Edition graphicsEdition(const StartOptions& options);
+
+// The computer's part of an edition: its move and its side, or none for two players.
+inline Edition withComputer(Edition edition, const StartOptions& options) {
+    if (options.computer == nullptr) return edition;
+    seedComputerFor(options);
+    edition.computerColumn = options.computer->column;
+    edition.computerPlayer = options.computerFirst ? 1 : 2;
+    return edition;
+}

@@ -1,14 +1,18 @@
-// The graphics edition: its board view and colour selection, and against the computer its
-// player 2 with the colour it takes.
+// The graphics edition: its board view and colour selection, and the computer as the options
+// ask, with the colour it takes.
 #include "apps/editions.h"
 #include "graphicsui/colour_selection.h"
 #include "graphicsui/graphics_board_view.h"
 
 namespace {
 GraphicsBoardView view;
-}
 
-Edition graphicsEdition(std::optional<ComputerLevel> computer) {
-    return {EditionKind::Graphics, &view, computer ? chooseColoursAgainstComputer : chooseColours,
-            computer ? columnChooserOf(*computer) : nullptr};
+ColourSelection colourSelection(const StartOptions& options) {
+    if (options.computer == nullptr) return chooseColours;
+    return options.computerFirst ? chooseColoursComputerFirst : chooseColoursAgainstComputer;
+}
+}  // namespace
+
+Edition graphicsEdition(const StartOptions& options) {
+    return withComputer({EditionKind::Graphics, &view, colourSelection(options)}, options);
 }

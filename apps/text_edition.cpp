@@ -1,4 +1,4 @@
-// The text edition: its board view, and against the computer its player 2.
+// The text edition: its board view, and the computer as the options ask.
 #include "apps/editions.h"
 #include "textui/text_board_view.h"
 
@@ -6,6 +6,6 @@ namespace {
 TextBoardView view;
 }
 
-Edition textEdition(std::optional<ComputerLevel> computer) {
-    return {EditionKind::Text, &view, nullptr, computer ? columnChooserOf(*computer) : nullptr};
+Edition textEdition(const StartOptions& options) {
+    return withComputer({EditionKind::Text, &view, nullptr}, options);
 }

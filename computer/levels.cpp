@@ -1,9 +1,9 @@
-// The three levels. Each first takes a win at once and otherwise never leaves the opponent
-// one it could prevent, except easy, which only looks one move ahead for either side.
+// How the levels play. Each first takes a win at once and otherwise never leaves the
+// opponent one it could prevent, except easy, which only looks one move ahead for either side.
 #include "computer/levels.h"
 
-#include <array>
 #include <bit>
+#include <optional>
 
 #include "computer/open_lines.h"
 #include "computer/opening_book.h"
@@ -11,16 +11,6 @@
 #include "computer/solver.h"
 
 namespace {
-
-struct LevelName {
-    std::string_view name;
-    ComputerLevel level;
-};
-constexpr std::array<LevelName, 3> LEVEL_NAMES = {{
-    {"easy", ComputerLevel::Easy},
-    {"good", ComputerLevel::Good},
-    {"perfect", ComputerLevel::Perfect},
-}};
 
 // The column of one of the cells, each as likely; `cells` holds at most one per column.
 int anyColumnOf(BitSet cells) {
@@ -62,10 +52,10 @@ std::optional<int> obviousColumn(const BitBoard& position) {
 
 }  // namespace
 
-std::optional<ComputerLevel> computerLevelNamed(std::string_view name) {
-    for (const LevelName& entry : LEVEL_NAMES)
-        if (entry.name == name) return entry.level;
-    return std::nullopt;
+const ComputerLevel* computerLevelNamed(std::string_view name) {
+    for (const ComputerLevel& level : COMPUTER_LEVELS)
+        if (level.name == name) return &level;
+    return nullptr;
 }
 
 int easyColumn(const BitBoard& position) {
@@ -106,23 +96,4 @@ int perfectColumn(const BitBoard& position) {
         return anyColumnOf(cells);
     }
     return solveMove(position).column;
-}
-
-int computerColumn(ComputerLevel level, const Board& board) {
-    const BitBoard position = bitBoardOf(board);
-    switch (level) {
-        case ComputerLevel::Easy: return easyColumn(position) + 1;
-        case ComputerLevel::Good: return goodColumn(position) + 1;
-        case ComputerLevel::Perfect: break;
-    }
-    return perfectColumn(position) + 1;
-}
-
-ColumnChooser columnChooserOf(ComputerLevel level) {
-    constexpr std::array<ColumnChooser, 3> CHOOSERS = {
-        [](const Board& board) { return computerColumn(ComputerLevel::Easy, board); },
-        [](const Board& board) { return computerColumn(ComputerLevel::Good, board); },
-        [](const Board& board) { return computerColumn(ComputerLevel::Perfect, board); },
-    };
-    return CHOOSERS[static_cast<std::size_t>(level)];
 }

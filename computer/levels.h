@@ -1,19 +1,13 @@
-// The computer's three levels of play and how each picks its column.
+// The computer's levels of play, in one table, weakest first: each level's name, how it picks
+// its column, and a line on how it plays. The command line, its usage text, the pages and the
+// tests all go through the table, so that a level is added by adding its row and its function.
 #pragma once
 
-#include <cstdint>
-#include <optional>
+#include <array>
 #include <string_view>
 
 #include "computer/bitboard.h"
 #include "rules/game_state.h"
-
-enum class ComputerLevel : std::uint8_t { Easy, Good, Perfect };
-
-inline constexpr ComputerLevel DEFAULT_LEVEL = ComputerLevel::Good;
-
-// "easy", "good" or "perfect"; nothing for any other name.
-std::optional<ComputerLevel> computerLevelNamed(std::string_view name);
 
 // Each takes a position that holds no line and is not full, and returns a column 0-6 that
 // is not full, for the player on the move.
@@ -28,9 +22,41 @@ int perfectColumn(const BitBoard& position);
 
 inline constexpr int GOOD_PLIES = 6;
 
-// The move of the level on the game's board, as a column 1-7.
-int computerColumn(ComputerLevel level, const Board& board);
+// A level's column on the game's own board, 1-7, as the game flow asks for it.
+template <int (*chooseColumn)(const BitBoard&)>
+int columnOnBoard(const Board& board) {
+    return chooseColumn(bitBoardOf(board)) + 1;
+}
 
-// The same, as a function of the board alone, for the game flow.
-using ColumnChooser = int (*)(const Board& board);
-ColumnChooser columnChooserOf(ComputerLevel level);
+struct ComputerLevel {
+    std::string_view name;             // as the command line and the pages' address give it
+    int (*column)(const Board& board);  // its move, a column 1-7 that is not full
+    bool isDefault;                    // the level of "--computer" and "?computer" alone
+    // How it plays, one line in each language (UTF-8), for the usage text and the pages.
+    std::string_view english;
+    std::string_view german;
+};
+
+inline constexpr std::array<ComputerLevel, 3> COMPUTER_LEVELS = {{
+    {"easy", columnOnBoard<easyColumn>, false, "takes a win and blocks one, otherwise plays at random",
+     "nimmt einen Gewinn und verhindert einen, sonst zieht er zufällig"},
+    {"good", columnOnBoard<goodColumn>, true, "looks six moves ahead", "denkt sechs Züge voraus"},
+    {"perfect", columnOnBoard<perfectColumn>, false, "never misses the best move", "macht nie einen Fehler"},
+}};
+
+// The first level marked as the default, of which there is one. (Plain loops: the pages'
+// standard library has no ranges.)
+constexpr const ComputerLevel& defaultComputerLevel() {
+    for (const ComputerLevel& level : COMPUTER_LEVELS)
+        if (level.isDefault) return level;
+    return COMPUTER_LEVELS.front();
+}
+constexpr int defaultLevels() {
+    int count = 0;
+    for (const ComputerLevel& level : COMPUTER_LEVELS) count += level.isDefault ? 1 : 0;
+    return count;
+}
+static_assert(defaultLevels() == 1, "one level is the default");
+
+// The level of that name, or null for any other name.
+const ComputerLevel* computerLevelNamed(std::string_view name);

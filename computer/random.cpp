@@ -1,9 +1,7 @@
 // The computer's dice: splitmix64, small, fast and good enough to vary a game.
 #include "computer/random.h"
 
-#include <charconv>
 #include <chrono>
-#include <cstdlib>
 
 namespace {
 
@@ -20,17 +18,7 @@ std::uint64_t nextRandom() {
 
 void seedComputer(std::uint64_t seed) { state = seed; }
 
-bool seedComputerFrom(std::string_view digits) {
-    std::uint64_t seed = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), seed);
-    if (error != std::errc{} || end != digits.data() + digits.size() || digits.empty()) return false;
-    seedComputer(seed);
-    return true;
-}
-
-void seedComputerFromEnvironment() {
-    const char* text = std::getenv("DROBBLETOP_SEED");
-    if (text && seedComputerFrom(text)) return;
+void seedComputerFromClock() {
     seedComputer(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
                  static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
 }

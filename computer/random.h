@@ -2,14 +2,12 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
-// Seeds from DROBBLETOP_SEED when it holds a decimal number, so that a game can be played
-// again for a test or a bug report, and from the clock otherwise.
-void seedComputerFromEnvironment();
+// A seed given by the player (see apps/start_options.h) plays the same game again, for a
+// test or a bug report.
 void seedComputer(std::uint64_t seed);
-// Seeds from `digits` when they are a decimal number, and says whether they were.
-bool seedComputerFrom(std::string_view digits);
+// A different game every run.
+void seedComputerFromClock();
 
 // A number from 0 to `count` - 1.
 int randomBelow(int count);

@@ -1,11 +1,15 @@
 // How an edition shows a running game. The game flow decides when each operation runs.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "frontend/language.h"
-#include "platform/pointer.h"
+#include "platform/choices.h"
 #include "rules/game_state.h"
+
+// Where the board's columns 1 to 7 lie in the frame, for clicks on them.
+using ColumnAreas = std::array<FrameArea, BOARD_COLUMNS>;
 
 enum class MoveError : std::uint8_t { NotAColumn, ColumnFull };
 

@@ -8,6 +8,9 @@
 
 enum class EditionKind : std::uint8_t { Text, Graphics };
 
+// Fills both playerColour values, as the graphics edition asks for them.
+using ColourSelection = void (*)(GameState& state, Language language);
+
 struct Edition {
     // Text: menu version "1.02VX-T"; the board is drawn after the line test; the result
     // and the replay answer are single keys.
@@ -19,12 +22,19 @@ struct Edition {
     // as in tests of the front door alone, the start key returns straight to the menu.
     BoardView* view;
     // The graphics edition's colour selection; null in the text edition.
-    void (*chooseColours)(GameState& state, Language language);
-    // Against the computer, its move as player 2: a column 1-7 that is not full, on a
-    // board without a line. Null when two people play.
+    ColourSelection chooseColours;
+    // Against the computer, its move: a column 1-7 that is not full, on a board without a
+    // line. Null when two people play.
     int (*computerColumn)(const Board& board) = nullptr;
+    // The computer's side: player 2, or player 1 when it starts.
+    std::uint8_t computerPlayer = 2;
 };
 
 constexpr bool playsComputer(const Edition& edition) { return edition.computerColumn != nullptr; }
+
+// Whether the computer plays player 1 or 2; never when two people play.
+constexpr bool isComputer(const Edition& edition, std::uint8_t player) {
+    return playsComputer(edition) && player == edition.computerPlayer;
+}
 
 constexpr bool isGraphics(const Edition& edition) { return edition.kind == EditionKind::Graphics; }

@@ -39,6 +39,32 @@ MenuChoice choiceOf(Key key) {
     return MenuChoice::Wrong;
 }
 
+// The two words of the language prompt on the first row.
+constexpr std::array<Choice, LANGUAGE_WORDS.size()> languageChoices() {
+    std::array<Choice, LANGUAGE_WORDS.size()> choices{};
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        const LanguageWord& word = LANGUAGE_WORDS[i];
+        choices[i] = {word.key, textCellsArea(word.column, 1, word.width), word.label};
+    }
+    return choices;
+}
+constexpr std::array<Choice, LANGUAGE_WORDS.size()> LANGUAGE_CHOICES = languageChoices();
+
+// Each menu entry's row, below the title, the version line and an empty row; its key is the
+// letter the entry marks.
+constexpr int FIRST_ENTRY_ROW = 4;
+constexpr std::array<Choice, MENU_KEYS.size()> menuChoices(Language language) {
+    std::array<Choice, MENU_KEYS.size()> choices{};
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        const std::string_view entry = inLanguage(MENU_ENTRIES[i + 1], language);
+        const int row = FIRST_ENTRY_ROW + static_cast<int>(i);
+        choices[i] = {entry.substr(1, 1), textCellsArea(1, row, SCREEN_COLUMNS), entry};
+    }
+    return choices;
+}
+constexpr std::array<std::array<Choice, MENU_KEYS.size()>, 2> MENU_CHOICES = {menuChoices(Language::German),
+                                                                              menuChoices(Language::English)};
+
 // Seven lines, each ended, so that the cursor waits at the start of line 8.
 void drawMenu(Language language, const Edition& edition) {
     clearScreen();
@@ -65,7 +91,7 @@ Language chooseLanguage() {
     clearScreen();
     writeText(LANGUAGE_PROMPT);
     endLine();
-    const Language language = isOneOf(readKey(), ENGLISH_KEYS) ? Language::English : Language::German;
+    const Language language = isOneOf(readChoice(LANGUAGE_CHOICES), ENGLISH_KEYS) ? Language::English : Language::German;
     setHostLanguage(language == Language::English ? HostLanguage::English : HostLanguage::German);
     return language;
 }
@@ -73,7 +99,7 @@ Language chooseLanguage() {
 void mainMenu(Language language, GameState& state, const Edition& edition) {
     for (;;) {
         drawMenu(language, edition);
-        switch (choiceOf(readKey())) {
+        switch (choiceOf(readChoice(MENU_CHOICES[static_cast<std::size_t>(language)]))) {
             case MenuChoice::Play: playGame(state, language, edition); break;
             case MenuChoice::Instructions: showInstructions(language, edition); break;
             case MenuChoice::Credits: showCredits(language, edition); break;

@@ -2,7 +2,9 @@
 // replay prompt. Where the editions differ, the step asks isGraphics(edition) right there.
 #include "frontend/game_flow.h"
 
+#include <array>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "frontend/front_door.h"
@@ -20,6 +22,8 @@ constexpr std::string_view NO_ANSWERS = "nN";
 
 // How long the computer is shown on the move before its coin drops, its thinking included.
 constexpr int COMPUTER_PAUSE_MILLISECONDS = 500;
+// How long the board shows the computer's winning coin before the result.
+constexpr int WINNING_COIN_MILLISECONDS = 1000;
 
 // How one pass of the move loop ends.
 enum class PassEnd : std::uint8_t { CoinDropped, KeyRejected, Won, Drawn };
@@ -47,7 +51,7 @@ void enterNames(GameState& state, Language language, const Edition& edition) {
     for (std::size_t player = 0; player < state.playerName.size(); ++player) {
         PlayerName& name = state.playerName[player];
         writeText(inLanguage(NAME_PROMPTS[player], language));
-        if (player == 1 && playsComputer(edition))
+        if (isComputer(edition, static_cast<std::uint8_t>(player + 1)))
             enterComputerName(name);
         else
             name.length = readLine(name.chars.data(), name.CAPACITY);
@@ -77,6 +81,22 @@ std::optional<MoveError> moveKeyError(const Board& board, Key key) {
     return std::nullopt;
 }
 
+// A click on a column of the board is its digit.
+constexpr std::string_view COLUMN_KEYS = "1234567";
+
+std::array<Choice, BOARD_COLUMNS> columnChoices(const ColumnAreas& areas) {
+    std::array<Choice, BOARD_COLUMNS> choices{};
+    for (std::size_t column = 0; column < choices.size(); ++column)
+        choices[column] = {COLUMN_KEYS.substr(column, 1), areas[column], {}};
+    return choices;
+}
+
+Key readMoveKey(const BoardView& view) {
+    const ColumnAreas* areas = view.columnAreas();
+    if (areas == nullptr) return readKey();
+    return readChoice(columnChoices(*areas));
+}
+
 void dropCoinOfPlayerOnMove(GameState& state, int column) {
     state.currentPlayer = ownerOfName(state);
     dropCoin(state.board, column, state.currentPlayer);
@@ -93,12 +113,25 @@ void playComputerMove(GameState& state, const Edition& edition) {
     dropCoinOfPlayerOnMove(state, column);
 }
 
+// Whose coin came last: the player of the move before this one, by the same parity.
+std::uint8_t lastMover(const GameState& state) { return state.moveNumber % 2 == 0 ? 1 : 2; }
+
+// The human never typed the computer's winning move, so the board shows its coin for a moment
+// before the result, unless it is on the screen already; keys meanwhile are dropped.
+PassEnd wonBy(GameState& state, const Edition& edition, bool boardDrawn) {
+    if (isComputer(edition, lastMover(state))) {
+        if (!boardDrawn) edition.view->drawBoard(state);
+        pauseDroppingKeys(startPause(), WINNING_COIN_MILLISECONDS);
+    }
+    return PassEnd::Won;
+}
+
 // One pass: the draw and line tests, the board, the status and one move. The coin that
 // fills the board may also complete a line, so a full board is tested for a line first.
 PassEnd playPass(GameState& state, Language language, const Edition& edition) {
     BoardView& view = *edition.view;
     if (isBoardFull(state.board)) {
-        if (lineFound(state)) return PassEnd::Won;
+        if (lineFound(state)) return wonBy(state, edition, false);
         // The draw banner of the graphics edition stands over the board with its last coin.
         if (isGraphics(edition)) view.drawBoard(state);
         return PassEnd::Drawn;
@@ -106,16 +139,16 @@ PassEnd playPass(GameState& state, Language language, const Edition& edition) {
     // The graphics edition draws the board before the line test, the text edition after it,
     // so that it never draws the board of a game already won.
     if (isGraphics(edition)) view.drawBoard(state);
-    if (lineFound(state)) return PassEnd::Won;
+    if (lineFound(state)) return wonBy(state, edition, isGraphics(edition));
     if (!isGraphics(edition)) view.drawBoard(state);
     const std::uint8_t player = playerOnMove(state);
     view.showStatus(state, language, player);
-    if (player == 2 && playsComputer(edition)) {
+    if (isComputer(edition, player)) {
         playComputerMove(state, edition);
         return PassEnd::CoinDropped;
     }
 
-    const Key key = readMoveKey(view.columnAreas());
+    const Key key = readMoveKey(view);
     if (key == 'q') farewell(language, edition);
     if (const std::optional<MoveError> error = moveKeyError(state.board, key)) {
         view.showMoveError(*error, language);
@@ -151,6 +184,20 @@ void announceWinner(const GameState& state, Language language, const Edition& ed
         readKey();
 }
 
+// The prompt's two answers, the letters between its brackets, on the row it was just
+// written on.
+std::array<Choice, 2> replayChoices(Language language) {
+    const std::string_view prompt = inLanguage(REPLAY_PROMPT, language);
+    const std::size_t yes = prompt.find('[') + 1;
+    const std::size_t no = prompt.find('/', yes) + 1;
+    const int row = cursorRow() - 1;
+    const auto answer = [&](std::size_t at) {
+        const std::string_view letter = prompt.substr(at, 1);
+        return Choice{letter, textCellsArea(static_cast<int>(at) + 1, row, 1), letter};
+    };
+    return {answer(yes), answer(no)};
+}
+
 // Returns on yes; no goes to the farewell. A wrong answer stays on the screen with the
 // prompt again below it, so the screen is cleared only before the first prompt.
 void askReplay(Language language, const Edition& edition) {
@@ -159,7 +206,8 @@ void askReplay(Language language, const Edition& edition) {
     for (;;) {
         writeText(inLanguage(REPLAY_PROMPT, language));
         endLine();
-        const Key answer = isGraphics(edition) ? readLineFirstChar() : readKey();
+        const std::array<Choice, 2> answers = replayChoices(language);
+        const Key answer = isGraphics(edition) ? readLineFirstChar(answers) : readChoice(answers);
         if (isOneOf(answer, YES_ANSWERS)) return;
         if (isOneOf(answer, NO_ANSWERS)) farewell(language, edition);
         writeText(inLanguage(WRONG_REPLAY_ANSWER, language));

@@ -1,10 +1,12 @@
-// The host shows the screens and supplies the keys: the terminal host, the window host
-// or the scripted host of the tests. The console and the graphics device call it only to
-// present before a wait, to wait for a key, to pause and to end; a pause that counts the
-// program's own work shows the screen at once and reads the host's clock.
+// The host shows the screens and supplies the keys: the terminal host, the window host,
+// the browser host or the scripted host of the tests. The console and the graphics device
+// call it only to present before a wait, to wait for a key, to pause and to end; a pause
+// that counts the program's own work shows the screen at once and reads the host's clock.
 #pragma once
 
 #include <cstdint>
+
+struct Prompt;
 
 
 // One key press: a code page 850 character, or the scan code of a key without one.
@@ -23,8 +25,11 @@ public:
     virtual void presentNow() = 0;
     // A monotonic clock in milliseconds, from any start.
     virtual std::int64_t clockMilliseconds() = 0;
-    // Blocks until a key is pressed.
-    virtual KeyPress waitForKey() = 0;
+    // Blocks until a key is pressed. `prompt` says what the game waits for, for as long as
+    // this call blocks: the hosts with a pointer turn a click on its choices into their keys
+    // (typeClick, in platform/choices.h), and the page shows them as buttons. The terminal
+    // takes no clicks and looks only at the keys.
+    virtual KeyPress waitForKey(const Prompt& prompt) = 0;
     // Blocks for about `milliseconds` (0 or more), after the screen was presented, with
     // nothing running meanwhile; the keys pressed in that time are dropped, and so are those
     // that came while the program worked and wait to be read, also when `milliseconds` is 0.

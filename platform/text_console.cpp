@@ -13,30 +13,21 @@ namespace {
 TextScreen& theScreen = mutableTextScreen();
 std::optional<Key>& pendingScanCode = consoleState().pendingScanCode;
 
-KeyPress waitForKeyPress() {
+KeyPress waitForKeyPress(const Prompt& prompt) {
     Host& host = currentHost();
     host.present();
-    return host.waitForKey();
+    return host.waitForKey(prompt);
 }
 
 bool isLineCharacter(Key key) { return key >= 0x20 && key != 0x7F; }
 
-}  // namespace
-
-void clearScreen() { screenClear(theScreen); }
-void writeText(std::string_view text) { screenWrite(theScreen, text); }
-void endLine() { screenEndLine(theScreen); }
-void writeNumber(int value) { screenWrite(theScreen, numberToText(value).view()); }
-void moveCursor(int column, int row) { screenMoveCursor(theScreen, column, row); }
-void setTextColour(Colour colour) { screenSetForeground(theScreen, colour); }
-
-Key readKey() {
+Key readKeyAt(const Prompt& prompt) {
     if (pendingScanCode) {
         Key scan = *pendingScanCode;
         pendingScanCode.reset();
         return scan;
     }
-    KeyPress press = waitForKeyPress();
+    KeyPress press = waitForKeyPress(prompt);
     if (press.extended) {
         pendingScanCode = press.code;
         return 0;
@@ -46,12 +37,12 @@ Key readKey() {
 
 // Keys without a character and control characters other than Enter and Backspace do
 // nothing in a line; a scan code still pending from an earlier key is dropped.
-std::size_t readLine(char* into, std::size_t capacity) {
+std::size_t readLineAt(const Prompt& prompt, char* into, std::size_t capacity) {
     pendingScanCode.reset();
     std::size_t typed = 0;
     std::size_t kept = 0;
     for (;;) {
-        KeyPress press = waitForKeyPress();
+        KeyPress press = waitForKeyPress(prompt);
         if (press.extended) continue;
         if (press.code == ENTER_KEY) break;
         if (press.code == BACKSPACE_KEY) {
@@ -71,16 +62,32 @@ std::size_t readLine(char* into, std::size_t capacity) {
     return kept;
 }
 
-Key readLineFirstChar() {
+}  // namespace
+
+void clearScreen() { screenClear(theScreen); }
+void writeText(std::string_view text) { screenWrite(theScreen, text); }
+void endLine() { screenEndLine(theScreen); }
+void writeNumber(int value) { screenWrite(theScreen, numberToText(value).view()); }
+void moveCursor(int column, int row) { screenMoveCursor(theScreen, column, row); }
+int cursorRow() { return theScreen.cursorRow; }
+void setTextColour(Colour colour) { screenSetForeground(theScreen, colour); }
+
+Key readKey() { return readKeyAt(ANY_KEY); }
+
+Key readChoice(std::span<const Choice> choices) { return readKeyAt({PromptKind::Choices, choices}); }
+
+std::size_t readLine(char* into, std::size_t capacity) { return readLineAt({PromptKind::Line, {}}, into, capacity); }
+
+Key readLineFirstChar(std::span<const Choice> choices) {
     char line[LINE_INPUT_LIMIT];
-    if (readLine(line, sizeof line) > 0) return static_cast<Key>(line[0]);
+    if (readLineAt({PromptKind::LineChoices, choices}, line, sizeof line) > 0) return static_cast<Key>(line[0]);
     waitForEnter();
     return ENTER_KEY;
 }
 
 void waitForEnter() {
     char line[LINE_INPUT_LIMIT];
-    readLine(line, sizeof line);
+    readLineAt(ANY_KEY, line, sizeof line);
 }
 
 // The clock is read once the screen shows, so that it shows for the whole pause.

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/choices.h"
 #include "platform/colour.h"
 
 using Key = std::uint8_t;
@@ -18,19 +19,23 @@ void endLine();
 void writeNumber(int value);
 // Ignored when the position is off the screen.
 void moveCursor(int column, int row);
+// The cursor's row, 1-25: where a prompt just written stands, for its choices' places.
+int cursorRow();
 // Foreground of later output; the background stays.
 void setTextColour(Colour colour);
 
 // Waits for one key, without echo. A key without a character gives 0, and the next
-// readKey gives its scan code at once.
+// readKey gives its scan code at once. Any key will do: a click anywhere is Enter.
 Key readKey();
+// The same at a prompt of choices: a click on one of them types its keys.
+Key readChoice(std::span<const Choice> choices);
 // Reads an echoed line of at most 126 characters (Backspace edits, Enter ends) into
 // `into`, keeping at most `capacity` of them; returns how many were kept.
 std::size_t readLine(char* into, std::size_t capacity);
 // Reads a line and returns its first character. An empty line gives 13, and one more
-// line is then read and discarded.
-Key readLineFirstChar();
-// Reads a line and discards it.
+// line is then read and discarded. A click on a choice types its keys and Enter.
+Key readLineFirstChar(std::span<const Choice> choices);
+// Reads a line and discards it; a click anywhere is Enter.
 void waitForEnter();
 // The moment a pause began, on the host's clock.
 struct PauseStart {

@@ -1,16 +1,16 @@
 // The graphics edition's page: the same game as drobbletop-gfx, on the browser host, for two
 // players or, as the address asks, against the computer.
 #include "apps/editions.h"
-#include "apps/web/page_opponent.h"
+#include "apps/web/page_start.h"
 #include "frontend/front_door.h"
 #include "platform/web/web_host.h"
 
 int main() {
-    std::optional<ComputerLevel> computer;
-    if (!readPageOpponent(computer)) return 0;
+    StartOptions options;
+    if (!readPageStart(options)) return 0;
     static WebHost host;
     installHost(host);
     static GameState state;
-    static const Edition edition = graphicsEdition(computer);
+    static const Edition edition = graphicsEdition(options);
     runProgram(state, edition);
 }

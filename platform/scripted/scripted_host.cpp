@@ -2,7 +2,7 @@
 #include "platform/scripted/scripted_host.h"
 
 #include "platform/devices.h"
-#include "platform/pointer.h"
+#include "platform/choices.h"
 
 ScriptedHost::ScriptedHost() {
     resetDevices();
@@ -72,13 +72,17 @@ void ScriptedHost::presentNow() {
     if (presentNowHook_ != nullptr) presentNowHook_(presentNowHookContext_, presentsNow_);
 }
 
-KeyPress ScriptedHost::waitForKey() {
+// A click that typed more than one key gives the rest at the next waits, before the script
+// goes on, as a host's queue does.
+KeyPress ScriptedHost::waitForKey(const Prompt& prompt) {
+    prompt_ = &prompt;
     if (hook_ != nullptr) hook_(hookContext_, next_);
     for (;;) {
+        if (auto clicked = clicked_.pop()) return *clicked;
         if (next_ == keys_.size()) throw ScriptExhausted{};
         const Entry& entry = keys_[next_++];
         if (!entry.isClick) return entry.key;
-        if (auto key = clickedKey(entry.x, entry.y)) return *key;
+        typeClick(prompt, entry.x, entry.y, clicked_);
     }
 }
 

@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "platform/devices.h"
+#include "platform/choices.h"
 #include "platform/host.h"
+#include "platform/key_queue.h"
 #include "platform/keys.h"
 
 struct ProgramExit {
@@ -39,8 +41,8 @@ public:
     // Characters typed while the program pauses: the next pause drops them, as a real
     // host drops the keys pressed meanwhile. A program that reads keys instead gets them.
     ScriptedHost& typeDuringPause(std::string_view characters);
-    // A click at frame pixel (x, y): the key it gives where the game takes clicks, else
-    // nothing, and the wait goes on with the next entry of the script.
+    // A click at frame pixel (x, y): the keys it types at the prompt the game waits at,
+    // else nothing, and the wait goes on with the next entry of the script.
     ScriptedHost& click(int x, int y);
     // Reserves room for `count` keys, so that adding them allocates nothing later.
     void reserve(std::size_t count);
@@ -53,6 +55,8 @@ public:
     // Moves the clock on, as the time that the program's work takes.
     void advanceClock(int milliseconds) { clock_ += milliseconds; }
     std::size_t keysRead() const { return next_; }
+    // What the game waits for: valid during a wait hook, and until the next wait.
+    const Prompt& prompt() const { return *prompt_; }
     std::size_t keysLeft() const { return keys_.size() - next_; }
     // The presents so far, and how many of them were presents at once.
     std::size_t presents() const { return presents_; }
@@ -67,7 +71,7 @@ public:
     void present() override;
     void presentNow() override;
     std::int64_t clockMilliseconds() override { return clock_; }
-    KeyPress waitForKey() override;
+    KeyPress waitForKey(const Prompt& prompt) override;
     void pause(int milliseconds) override;
     [[noreturn]] void finish(int exitCode) override;
 
@@ -79,6 +83,8 @@ private:
     };
     std::vector<Entry> keys_;
     std::size_t next_ = 0;
+    const Prompt* prompt_ = &ANY_KEY;
+    KeyQueue clicked_;
     std::size_t presents_ = 0;
     std::size_t presentsNow_ = 0;
     std::size_t pauses_ = 0;

@@ -96,7 +96,8 @@ std::int64_t TerminalHost::clockMilliseconds() {
 }
 
 // Keys that come while the terminal is too small are not the game's: they are dropped.
-KeyPress TerminalHost::waitForKey() {
+// The terminal takes no clicks: the prompt does not matter to it.
+KeyPress TerminalHost::waitForKey(const Prompt&) {
     for (;;) {
         if (std::optional<KeyPress> key = keys_.pop()) return *key;
         takeIn(nextByte(decoder_.waitsForDelay() ? std::optional(escapeDelayFromNow()) : std::nullopt), true);

@@ -23,7 +23,7 @@ public:
     void present() override;
     void presentNow() override;
     std::int64_t clockMilliseconds() override;
-    KeyPress waitForKey() override;
+    KeyPress waitForKey(const Prompt& prompt) override;
     void pause(int milliseconds) override;
     [[noreturn]] void finish(int exitCode) override;
 

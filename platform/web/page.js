@@ -153,24 +153,24 @@ var drobbletopPage = (function () {
         return bytes.length;
       });
     },
-    // A parameter of the page's address into the program's buffer: -1 when it is absent,
-    // else its length (an empty one for a name alone, as in "?computer").
-    readParameter: function (namePointer, into, capacity) {
-      var value = new URLSearchParams(location.search).get(stringAt(namePointer));
-      if (value === null) return -1;
-      var bytes = new TextEncoder().encode(value).subarray(0, capacity - 1);
+    // The address's query as it stands, still percent-encoded, into the program's buffer,
+    // for the program's own parser: its length, or -1 when it does not fit.
+    readQuery: function (into, capacity) {
+      var bytes = new TextEncoder().encode(location.search);
+      if (bytes.length > capacity) return -1;
       HEAPU8.set(bytes, into);
-      HEAPU8[into + bytes.length] = 0;
       return bytes.length;
     },
-    // A level the game does not know: said in both languages, as the game's language is not
-    // chosen yet, and nothing starts.
-    refuseLevel: function (levelPointer) {
+    // Start options the game cannot take: the program's words in both languages, as the
+    // game's language is not chosen yet, with the refused value where "%s" stands, and
+    // nothing starts.
+    refuseStart: function (germanPointer, englishPointer, valuePointer) {
       ended = true;
-      var level = stringAt(levelPointer);
+      var value = stringAt(valuePointer);
+      try { value = decodeURIComponent(value.replace(/\+/g, ' ')); } catch (error) { /* shown as it stands */ }
       var text = document.getElementById('end-text');
-      text.textContent = 'Unbekannte Spielstärke „' + level + '“: easy, good oder perfect. ' +
-                         'Unknown level “' + level + '”: easy, good or perfect. ';
+      var inText = function (pointer) { return stringAt(pointer).replace('%s', function () { return value; }); };
+      text.textContent = inText(germanPointer) + ' ' + inText(englishPointer) + ' ';
       var start = document.createElement('a');
       start.href = 'index.html';
       start.textContent = 'Startseite / Start page';

@@ -16,7 +16,7 @@
 #include "platform/frame.h"
 #include "platform/key_queue.h"
 #include "platform/palette.h"
-#include "platform/pointer.h"
+#include "platform/choices.h"
 #include "platform/web/browser_keys.h"
 #include "platform/web/web_fonts.h"
 
@@ -46,6 +46,8 @@ struct WebState {
     bool anythingShown = false;
     bool ended = false;
     KeyQueue keys;
+    // What the game waits for while it waits; null while it works or pauses.
+    const Prompt* prompt = nullptr;
     // What the page's key listener writes into for each event: the key's and the code's
     // names, NUL-terminated.
     std::array<char, 64> keyName{};
@@ -98,10 +100,8 @@ EMSCRIPTEN_KEEPALIVE std::uintptr_t drobbletop_heapTop() { return reinterpret_ca
 
 // A click or tap at frame pixel (x, y); the answer as above.
 EMSCRIPTEN_KEEPALIVE int drobbletop_click(int x, int y) {
-    if (state.ended) return 0;
-    const std::optional<KeyPress> key = clickedKey(x, y);
-    if (key) state.keys.push(*key);
-    return key ? 2 : 0;
+    if (state.ended || state.prompt == nullptr) return 0;
+    return typeClick(*state.prompt, x, y, state.keys) ? 2 : 0;
 }
 
 }  // extern "C"
@@ -131,10 +131,12 @@ void WebHost::presentNow() {
 
 std::int64_t WebHost::clockMilliseconds() { return static_cast<std::int64_t>(emscripten_get_now()); }
 
-KeyPress WebHost::waitForKey() {
+KeyPress WebHost::waitForKey(const Prompt& prompt) {
     for (;;) {
         if (auto key = state.keys.pop()) return *key;
+        state.prompt = &prompt;
         pageAwaitInput();
+        state.prompt = nullptr;
     }
 }
 

@@ -15,7 +15,7 @@ public:
     // Gives the browser its turn to put the canvas on the screen.
     void presentNow() override;
     std::int64_t clockMilliseconds() override;
-    KeyPress waitForKey() override;
+    KeyPress waitForKey(const Prompt& prompt) override;
     void pause(int milliseconds) override;
     // Leaves the last screen in place and lets the page say that the game has ended.
     [[noreturn]] void finish(int exitCode) override;

@@ -14,7 +14,7 @@
 #include "platform/font.h"
 #include "platform/frame.h"
 #include "platform/key_queue.h"
-#include "platform/pointer.h"
+#include "platform/choices.h"
 #include "platform/window/key_translation.h"
 #include "platform/window/printable.h"
 #include "platform/window/quit_signals.h"
@@ -70,7 +70,9 @@ struct WindowHost::State {
         std::exit(exitCode);
     }
 
-    void handle(SDL_Event& event) {
+    // `prompt`: what the game waits for, whose choices a click may take; none while the
+    // program pauses, when clicks type nothing.
+    void handle(SDL_Event& event, const Prompt* prompt) {
         switch (event.type) {
         case SDL_QUIT:  // SIGINT or SIGTERM
             end(quitExitCode(INTERRUPTED));
@@ -88,9 +90,9 @@ struct WindowHost::State {
             translateText(event.text.text, keys);
             break;
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT)
+            if (event.button.button == SDL_BUTTON_LEFT && prompt != nullptr)
                 if (auto point = window.framePointAt(event.button.x, event.button.y))
-                    if (auto key = clickedKey(point->x, point->y)) keys.push(*key);
+                    typeClick(*prompt, point->x, point->y, keys);
             break;
         default:
             break;
@@ -145,13 +147,13 @@ void WindowHost::presentNow() { present(); }
 
 std::int64_t WindowHost::clockMilliseconds() { return static_cast<std::int64_t>(SDL_GetTicks64()); }
 
-KeyPress WindowHost::waitForKey() {
+KeyPress WindowHost::waitForKey(const Prompt& prompt) {
     State& s = *state_;
     for (;;) {
         if (auto key = s.keys.pop()) return *key;
         SDL_Event event;
         s.nextEvent(event);
-        s.handle(event);
+        s.handle(event, &prompt);
     }
 }
 
@@ -164,9 +166,9 @@ void WindowHost::pause(int milliseconds) {
     const Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(milliseconds);
     for (Uint64 now = SDL_GetTicks64(); now < deadline; now = SDL_GetTicks64()) {
         if (!s.nextEvent(event, static_cast<int>(deadline - now))) continue;
-        s.handle(event);
+        s.handle(event, nullptr);
     }
-    while (SDL_PollEvent(&event)) s.handle(event);
+    while (SDL_PollEvent(&event)) s.handle(event, nullptr);
     s.keys.clear();
 }
 

@@ -17,7 +17,7 @@ public:
     void present() override;
     void presentNow() override;
     std::int64_t clockMilliseconds() override;
-    KeyPress waitForKey() override;
+    KeyPress waitForKey(const Prompt& prompt) override;
     void pause(int milliseconds) override;
     // With a code other than 0 the text screen's rows also go to standard error, since the
     // window that showed them is gone.

@@ -36,16 +36,18 @@ const ForcedCase FORCED_CASES[] = {
     {"block on a diagonal", {".......", ".......", "..22...", ".211...", "2112..1"}, 4},
 };
 
+const ComputerLevel& levelNamed(std::string_view name) { return *computerLevelNamed(name); }
+
 TEST(levels, everyLevelTakesAWinAndBlocksALossAtOnce) {
-    for (const ComputerLevel level : {ComputerLevel::Easy, ComputerLevel::Good, ComputerLevel::Perfect})
+    for (const ComputerLevel& level : COMPUTER_LEVELS)
         for (const ForcedCase& c : FORCED_CASES) {
-            SCOPED_TRACE(testing::Message() << "level " << static_cast<int>(level) << ", " << c.what);
+            SCOPED_TRACE(testing::Message() << "level " << level.name << ", " << c.what);
             const Board board = boardFromPicture(c.picture);
             ASSERT_EQ(playerToMove(board), 1);
             ASSERT_FALSE(ownsLine(board, 1) || ownsLine(board, 2));
             for (int i = 0; i < TRIES; ++i) {
                 seedComputer(static_cast<std::uint64_t>(i));
-                ASSERT_EQ(computerColumn(level, board), c.column);
+                ASSERT_EQ(level.column(board), c.column);
             }
         }
 }
@@ -56,7 +58,7 @@ TEST(levels, easyOtherwiseTriesEveryColumn) {
     std::array<int, BOARD_COLUMNS> chosen{};
     for (int i = 0; i < 700; ++i) {
         seedComputer(static_cast<std::uint64_t>(i));
-        ++chosen[computerColumn(ComputerLevel::Easy, board) - 1];
+        ++chosen[levelNamed("easy").column(board) - 1];
     }
     for (int column = 0; column < BOARD_COLUMNS; ++column) EXPECT_GT(chosen[column], 50) << "column " << column + 1;
 }
@@ -68,7 +70,7 @@ TEST(levels, goodVariesAmongEquallyGoodColumns) {
         seedComputer(static_cast<std::uint64_t>(game));
         std::string columns;
         const auto good = [&columns](const Board& board) {
-            const int column = computerColumn(ComputerLevel::Good, board);
+            const int column = levelNamed("good").column(board);
             columns += static_cast<char>('0' + column);
             return column;
         };
@@ -78,30 +80,27 @@ TEST(levels, goodVariesAmongEquallyGoodColumns) {
     EXPECT_GE(games.size(), 4u);
 }
 
-TEST(levels, areNamedEasyGoodAndPerfect) {
-    EXPECT_EQ(computerLevelNamed("easy"), ComputerLevel::Easy);
-    EXPECT_EQ(computerLevelNamed("good"), ComputerLevel::Good);
-    EXPECT_EQ(computerLevelNamed("perfect"), ComputerLevel::Perfect);
+TEST(levels, areFoundByTheirNamesAlone) {
+    for (const ComputerLevel& level : COMPUTER_LEVELS) EXPECT_EQ(computerLevelNamed(level.name), &level);
+    EXPECT_EQ(defaultComputerLevel().name, "good");
     for (const char* name : {"", "Easy", "GOOD", "perfect ", "hard", "goo"})
-        EXPECT_EQ(computerLevelNamed(name), std::nullopt) << '"' << name << '"';
+        EXPECT_EQ(computerLevelNamed(name), nullptr) << '"' << name << '"';
 }
 
 TEST(levels, theSameSeedPlaysTheSameGame) {
-    const auto gameWithSeed = [](const char* seed) {
-        setenv("DROBBLETOP_SEED", seed, 1);
-        seedComputerFromEnvironment();
+    const auto gameWithSeed = [](std::uint64_t seed) {
+        seedComputer(seed);
         std::string columns;
         Board board{};
         for (int coins = 0; coins < 12; ++coins) {
-            const int column = computerColumn(ComputerLevel::Easy, board);
+            const int column = levelNamed("easy").column(board);
             columns += static_cast<char>('0' + column);
             dropCoin(board, column, playerToMove(board));
         }
         return columns;
     };
-    EXPECT_EQ(gameWithSeed("12345"), gameWithSeed("12345"));
-    EXPECT_NE(gameWithSeed("12345"), gameWithSeed("54321"));
-    unsetenv("DROBBLETOP_SEED");
+    EXPECT_EQ(gameWithSeed(12345), gameWithSeed(12345));
+    EXPECT_NE(gameWithSeed(12345), gameWithSeed(54321));
 }
 
 // The value of the empty board for player 1 under perfect play, from the book.
@@ -117,9 +116,9 @@ int valueFor(Outcome outcome, Cell player) {
     return (outcome == Outcome::FirstWins) == (player == 1) ? 1 : -1;
 }
 
-void perfectNeverEndsWorse(ComputerLevel weaker) {
-    const auto perfect = [](const Board& board) { return computerColumn(ComputerLevel::Perfect, board); };
-    const auto other = [weaker](const Board& board) { return computerColumn(weaker, board); };
+void perfectNeverEndsWorse(const ComputerLevel& weaker) {
+    const auto perfect = levelNamed("perfect").column;
+    const auto other = weaker.column;
     // The value says who wins the empty board, or that nobody does: perfect play must get
     // at least that much, from either side.
     const int value = emptyBoardValue();
@@ -134,7 +133,7 @@ void perfectNeverEndsWorse(ComputerLevel weaker) {
     }
 }
 
-TEST(levels, perfectNeverEndsWorseThanTheBoardsValueAgainstEasy) { perfectNeverEndsWorse(ComputerLevel::Easy); }
-TEST(levels, perfectNeverEndsWorseThanTheBoardsValueAgainstGood) { perfectNeverEndsWorse(ComputerLevel::Good); }
+TEST(levels, perfectNeverEndsWorseThanTheBoardsValueAgainstEasy) { perfectNeverEndsWorse(levelNamed("easy")); }
+TEST(levels, perfectNeverEndsWorseThanTheBoardsValueAgainstGood) { perfectNeverEndsWorse(levelNamed("good")); }
 
 }  // namespace

@@ -7,8 +7,6 @@
 
 #include "frontend/front_door.h"
 #include "frontend/game_flow.h"
-#include "graphicsui/colour_selection.h"
-#include "graphicsui/graphics_board_view.h"
 #include "platform/frame.h"
 #include "tests/flow/game_test_support.h"
 
@@ -39,8 +37,7 @@ TEST(BoardClicks, AClickOnATextGridColumnIsItsDigit) {
 TEST(BoardClicks, AClickOnAGraphicsColumnIsItsDigitAndTheBarsAndPanelGiveNothing) {
     ScriptedHost host;
     GameState state;
-    GraphicsBoardView view;
-    const Edition edition{EditionKind::Graphics, &view, chooseColours};
+    const Edition edition = graphicsEdition({});
     // Clicks at the language, menu, colour and name prompts give nothing.
     for (const char* keys : {"e", "s", "4", "1", "Ann\r", "Ben\r"}) {
         host.click(320, 200).click(50, 360);

@@ -194,7 +194,8 @@ TEST(ComputerGame, EitherSideWinsAndTheReplayPromptFollows) {
 
         EXPECT_EQ(run.play(c.language), GAME_RETURNED);
         EXPECT_EQ(run.state.winner, c.winner);
-        EXPECT_EQ(run.host.pauses(), computerMoves.size());
+        // A pause before each of the computer's coins, and its winning coin shown a moment.
+        EXPECT_EQ(run.host.pauses(), computerMoves.size() + (c.winner == 2 ? 1 : 0));
         EXPECT_EQ(screenText(run.screenAt(announcedAt)), c.announcement);
         EXPECT_NE(screenText(run.screenAt(promptAt)).find(c.language == Language::English ? "[Y/N]" : "[J/N]"),
                   std::string::npos);
@@ -240,10 +241,10 @@ TEST(ComputerGame, QAtTheHumansTurnEndsTheProgramAndWrongKeysAreTheHumansOwn) {
 
 // The levels themselves in the flow: whatever the seed, the game reaches a result.
 TEST(ComputerGame, EveryLevelPlaysAWholeGameToTheReplayPrompt) {
-    for (const ComputerLevel level : {ComputerLevel::Easy, ComputerLevel::Good, ComputerLevel::Perfect}) {
+    for (const ComputerLevel& level : COMPUTER_LEVELS) {
         seedComputer(3);
         GameRun run;
-        run.edition.computerColumn = columnChooserOf(level);
+        run.edition.computerColumn = level.column;
         run.type("Ann\r");
         // The human fills the columns from the left; a full column is refused and the key
         // after it acknowledges the message.
@@ -253,7 +254,7 @@ TEST(ComputerGame, EveryLevelPlaysAWholeGameToTheReplayPrompt) {
         const bool prompted = std::any_of(run.waits().begin(), run.waits().end(), [](const WaitRecord& wait) {
             return screenText(wait.text).find(ENGLISH_PROMPT) != std::string::npos;
         });
-        EXPECT_TRUE(prompted) << "level " << static_cast<int>(level) << "\n" << boardPicture(run.state.board);
+        EXPECT_TRUE(prompted) << "level " << level.name << "\n" << boardPicture(run.state.board);
     }
 }
 
@@ -353,7 +354,7 @@ TEST(ComputerGame, InTheGraphicsEditionAWinEndsWithEnterAndTheReplayAnswerIsALin
 
     EXPECT_EQ(run.play(Language::English), GAME_RETURNED);
     EXPECT_EQ(run.state.winner, 2);
-    EXPECT_EQ(run.host.pauses(), 4u);
+    EXPECT_EQ(run.host.pauses(), 5u);
     EXPECT_EQ(screenText(run.textAt(announcedAt)), "Computer has won this game!\nAnn has no chance.");
     EXPECT_EQ(screenText(run.textAt(promptAt)), ENGLISH_PROMPT);
 }

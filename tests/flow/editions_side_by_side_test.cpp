@@ -12,12 +12,9 @@
 #include <vector>
 
 #include "frontend/front_door.h"
-#include "graphicsui/colour_selection.h"
-#include "graphicsui/graphics_board_view.h"
 #include "platform/keys.h"
 #include "platform/scripted/scripted_host.h"
 #include "tests/flow/game_test_support.h"
-#include "textui/text_board_view.h"
 
 namespace {
 
@@ -141,10 +138,8 @@ const std::vector<SameGame>& sameGames() {
 }
 
 TEST(EditionsSideBySide, OneScriptPlaysTheSameGameOnBothEditions) {
-    TextBoardView textView;
-    GraphicsBoardView graphicsView;
-    const Edition text{EditionKind::Text, &textView, nullptr};
-    const Edition graphics{EditionKind::Graphics, &graphicsView, chooseColours};
+    const Edition text = textEdition({});
+    const Edition graphics = graphicsEdition({});
     for (const SameGame& game : sameGames()) {
         SCOPED_TRACE(game.name);
         const Script script = scriptOf(game);

@@ -12,9 +12,7 @@
 #include "platform/keys.h"
 #include "platform/scripted/scripted_host.h"
 #include "tests/flow/game_test_support.h"
-#include "graphicsui/colour_selection.h"
-#include "graphicsui/graphics_board_view.h"
-#include "textui/text_board_view.h"
+
 
 namespace {
 
@@ -96,8 +94,7 @@ void expectNoAllocation(const ScriptedHost& host, GameState& state, const Editio
 // replay answer; long names, a draw) to the farewell.
 TEST(GameAllocation, WholeGamesFromTheMenuToTheFarewellAllocateNothing) {
     static GameState state;
-    static TextBoardView view;
-    const Edition edition{EditionKind::Text, &view, nullptr};
+    static const Edition edition = textEdition({});
     ScriptedHost host;
     host.reserve(400);
     host.type("e").type("s");
@@ -115,8 +112,7 @@ TEST(GameAllocation, WholeGamesFromTheMenuToTheFarewellAllocateNothing) {
 // error messages, a win; then new colours, a draw and its banner, a typed "no".
 TEST(GameAllocation, WholeGamesOfTheGraphicsEditionAllocateNothing) {
     static GameState state;
-    static GraphicsBoardView view;
-    const Edition edition{EditionKind::Graphics, &view, chooseColours};
+    static const Edition edition = graphicsEdition({});
     ScriptedHost host;
     host.reserve(400);
     host.type("e").type("s");

@@ -7,20 +7,20 @@
 #include <string_view>
 #include <vector>
 
-#include "frontend/edition.h"
+#include "apps/editions.h"
 #include "frontend/game_flow.h"
 #include "platform/text_console.h"
 #include "tests/support/recording_host.h"
 #include "tests/support/screen_text.h"
-#include "textui/text_board_view.h"
 
 // A run of playGame that returned: the players asked for another game.
 inline constexpr int GAME_RETURNED = PROGRAM_RETURNED;
 
-// One game of the text edition on the recording host.
+// One game of the text edition on the recording host, as drobbletop-txt starts it with
+// `options`.
 struct GameRun : RecordingHost {
-    TextBoardView view;
-    Edition edition{EditionKind::Text, &view, nullptr};
+    explicit GameRun(const StartOptions& options = {}) : edition(textEdition(options)) {}
+    Edition edition;
     GameState state;
 
     GameRun& type(std::string_view keys) {
@@ -101,10 +101,6 @@ inline std::string boardPicture(const Board& board) {
     return picture;
 }
 
-// Two games as the columns played in turn, player 1 first. A draw: the columns fill from
-// the left, each almost at one go: columns 1, 2, 5 and 6 hold
-// 1 2 1 2 1 from the bottom, columns 3, 4 and 7 hold 2 1 2 1 2, so that no four cells of
-// one player line up in any direction.
 // The grid after player 1 in column 4, player 2 in column 4, player 1 in column 3: screen
 // rows 1 to 13, the first one blank.
 inline constexpr std::string_view EXAMPLE_GRID =
@@ -125,6 +121,10 @@ inline constexpr std::string_view EXAMPLE_GRID =
 inline constexpr std::string_view EXAMPLE_GRID_ROWS_3_TO_13 =
     EXAMPLE_GRID.substr(EXAMPLE_GRID.find('\n', 1) + 1);
 
+// Two games as the columns played in turn, player 1 first. A draw: the columns fill from
+// the left, each almost at one go: columns 1, 2, 5 and 6 hold 1 2 1 2 1 from the bottom,
+// columns 3, 4 and 7 hold 2 1 2 1 2, so that no four cells of one player line up in any
+// direction.
 inline constexpr std::string_view DRAWN_GAME = "11111322222433334444555557666677776";
 inline constexpr std::string_view DRAWN_BOARD = "1122112\n2211221\n1122112\n2211221\n1122112\n";
 // A win with the board's last coin, which makes four in row 5 at the top of column 6.

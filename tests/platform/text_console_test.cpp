@@ -277,7 +277,7 @@ TEST(LineReaders, ReadLineFirstCharGivesTheFirstCharacterOrCarriageReturn) {
         SCOPED_TRACE(testing::Message() << "keys " << testing::PrintToString(std::string(c.keys)));
         ScriptedHost host;
         host.type(c.keys);
-        EXPECT_EQ(readLineFirstChar(), c.expected);
+        EXPECT_EQ(readLineFirstChar({}), c.expected);
         EXPECT_EQ(host.keysRead(), c.keysRead);
         EXPECT_EQ(screenText(textScreen()), c.rows);
         const int lines = c.expected == ENTER_KEY ? 2 : 1;
@@ -309,7 +309,7 @@ TEST(LineReaders, EveryWaitPresentsTheScreenFirst) {
     writeText("3");
     readName();
     writeText("4");
-    readLineFirstChar();
+    readLineFirstChar({});
     writeText("5");
     waitForEnter();
 

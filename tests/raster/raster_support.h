@@ -13,11 +13,9 @@
 #include <utility>
 #include <vector>
 
-#include "frontend/edition.h"
+#include "apps/editions.h"
 #include "frontend/game_flow.h"
 #include "graphicsui/board_drawing.h"
-#include "graphicsui/colour_selection.h"
-#include "graphicsui/graphics_board_view.h"
 #include "platform/font.h"
 #include "platform/framebuffer.h"
 #include "platform/host.h"
@@ -31,8 +29,7 @@ inline constexpr Colour SECOND_COLOUR = LIGHT_BLUE;
 // One game on the recording host: colours 4 and 9, the names Ann and Ben, then the keys
 // the test adds.
 struct GraphicsGame : RecordingHost {
-    GraphicsBoardView view;
-    Edition edition{EditionKind::Graphics, &view, chooseColours};
+    Edition edition = graphicsEdition({});
     GameState state;
 
     GraphicsGame() { host.type("49").type("Ann\rBen\r"); }

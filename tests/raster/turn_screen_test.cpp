@@ -12,6 +12,7 @@
 #include "platform/graphics_device.h"
 #include "rules/moves.h"
 #include "tests/flow/game_test_support.h"
+#include "graphicsui/graphics_board_view.h"
 #include "tests/raster/raster_support.h"
 
 namespace {

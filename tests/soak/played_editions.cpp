@@ -1,18 +1,14 @@
-// The editions as drobbletop-txt and drobbletop-gfx join them.
+// The editions as drobbletop-txt and drobbletop-gfx build them.
 #include "tests/soak/played_editions.h"
 
 #include <array>
 
-#include "graphicsui/colour_selection.h"
-#include "graphicsui/graphics_board_view.h"
-#include "textui/text_board_view.h"
+#include "apps/editions.h"
 
 namespace {
 
-TextBoardView textView;
-const Edition TEXT_EDITION{EditionKind::Text, &textView, nullptr};
-GraphicsBoardView graphicsView;
-const Edition GRAPHICS_EDITION{EditionKind::Graphics, &graphicsView, chooseColours};
+const Edition TEXT_EDITION = textEdition({});
+const Edition GRAPHICS_EDITION = graphicsEdition({});
 
 const std::array<PlayedEdition, 2> EDITIONS = {{
     {"text", &TEXT_EDITION},

@@ -7,7 +7,9 @@ void RecordingHost::record(void* self, std::size_t keysRead) {
     RecordingHost& recorder = *static_cast<RecordingHost*>(self);
     std::shared_ptr<const Framebuffer> graphics;
     if (graphicsIsOpen()) graphics = std::make_shared<const Framebuffer>(framebuffer());
-    recorder.waits_.push_back({keysRead, textScreen(), std::move(graphics), graphicsState(), recorder.host.presents()});
+    const Prompt& prompt = recorder.host.prompt();
+    recorder.waits_.push_back({keysRead, textScreen(), std::move(graphics), graphicsState(), recorder.host.presents(),
+                               prompt.kind, {prompt.choices.begin(), prompt.choices.end()}});
     if (recorder.alsoAtEveryWait) recorder.alsoAtEveryWait(recorder.waits_.back());
 }
 

@@ -24,6 +24,8 @@ struct WaitRecord {
     std::shared_ptr<const Framebuffer> graphics;  // null while the graphics device is closed
     GraphicsState graphicsState;
     std::size_t presents;                    // how often the host presented before this wait
+    PromptKind promptKind;                   // what the game waited for
+    std::vector<Choice> choices;             // and the choices it offered the pointer
 };
 
 class RecordingHost {

@@ -16,12 +16,12 @@ TYPED = {'text': 'esAnn\rComputer\r', 'graphics': 'es41Ann\rComputer\r'}
 PAGES = {'text': 'drobbletop-txt.html', 'graphics': 'drobbletop-gfx.html'}
 
 
-def whole_game(browser, edition, computer):
+def whole_game(browser, edition, query):
     """The human's moves of a whole game against the computer, found natively: on each turn
     the leftmost column that is not full, until the script with the ending ends the program."""
     moves = ''
     while True:
-        output = browser.native_output(edition, typed(OPENINGS[edition] + moves + ENDINGS[edition]), computer)
+        output = browser.native_output(edition, typed(OPENINGS[edition] + moves + ENDINGS[edition]), query)
         if any(line.startswith('end') for line in output):
             return moves
         heights = [0] * 8
@@ -33,11 +33,10 @@ def whole_game(browser, edition, computer):
 
 def test_whole_games(browser):
     for edition, page in PAGES.items():
-        computer = ('easy', str(SEED))
-        moves = whole_game(browser, edition, computer)
+        query = f'computer=easy&seed={SEED}'
+        moves = whole_game(browser, edition, query)
         events = typed(OPENINGS[edition] + moves + ENDINGS[edition])
-        browser.play_side_by_side(f'{page}?computer=easy&seed={SEED}', edition, events,
-                                  computer=computer, stray=STRAY)
+        browser.play_side_by_side(f'{page}?{query}', edition, events, stray=STRAY)
         check(browser.pauses_compared >= 1, f'{edition}: the frame of a pause compared')
         check('The game has ended.' in browser.end_notice(), f'{edition}: the end notice')
 
@@ -52,8 +51,7 @@ def test_name_as_typed(browser):
 
 def test_default_level(browser):
     events = typed(OPENINGS['text'] + '4')
-    browser.play_side_by_side(f'drobbletop-txt.html?computer&seed={SEED}', 'text', events,
-                              to_end=False, computer=('good', str(SEED)))
+    browser.play_side_by_side(f'drobbletop-txt.html?computer&seed={SEED}', 'text', events, to_end=False)
 
 
 def test_unknown_level(browser):

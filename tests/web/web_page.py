@@ -173,27 +173,29 @@ class Browser:
     def end_notice(self):
         return self.script('return document.getElementById("end").innerText')
 
-    def native_output(self, edition, events, computer=()):
-        """web_frames' lines for the events; `computer` is its level and seed, if any."""
+    def native_output(self, edition, events, query=''):
+        """web_frames' lines for the events, with the page's `query` (what follows the "?" of
+        its address), if any."""
         lines = ''.join(f'{key}\t{code}\t{modifiers}\n' for key, code, modifiers in events)
-        return subprocess.run([self.frames_tool, edition, *computer], input=lines.encode(), check=True,
-                              capture_output=True).stdout.decode().split('\n')
+        return subprocess.run([self.frames_tool, edition, *([query] if query else [])], input=lines.encode(),
+                              check=True, capture_output=True).stdout.decode().split('\n')
 
-    def native_frames(self, edition, events, computer=()):
+    def native_frames(self, edition, events, query=''):
         """Whether each event gave a key, and the frames at the waits, the pauses and the end."""
-        output = self.native_output(edition, events, computer)
+        output = self.native_output(edition, events, query)
         flags = output[0].split()[1] if len(output[0].split()) > 1 else ''
         return flags, [line.split() for line in output[1:]
                        if line and line != 'more' and not line.startswith('computer')]
 
-    def play_side_by_side(self, page, edition, events, at_wait=None, to_end=True, computer=(), stray=()):
-        """Plays the events on the page and natively; every frame the page shows at a wait and
-        at the end must be the native one, and with `to_end` the script ends the program.
-        `at_wait(number)` may look at the page at each wait. Against the `computer` (level and
-        seed), the frame of each of its pauses must be the native one too, as far as the pause
-        lasts, and the `stray` events, pressed during every pause, must change nothing.
-        Returns the number of waits; `pauses_compared` keeps the number of pauses compared."""
-        flags, frames = self.native_frames(edition, events, computer)
+    def play_side_by_side(self, page, edition, events, at_wait=None, to_end=True, stray=()):
+        """Plays the events on the page and natively, the native game started with the page's
+        own query; every frame the page shows at a wait and at the end must be the native one,
+        and with `to_end` the script ends the program. `at_wait(number)` may look at the page
+        at each wait. Against the computer, the frame of each of its pauses must be the native
+        one too, as far as the pause lasts, and the `stray` events, pressed during every pause,
+        must change nothing. Returns the number of waits; `pauses_compared` keeps the number of
+        pauses compared."""
+        flags, frames = self.native_frames(edition, events, page.partition('?')[2])
         check(len(flags) == len(events), 'web_frames read every event')
         if to_end:
             check(frames and frames[-1][0] == 'end', f'the native game ends with the script: {frames[-1:]}')
@@ -202,6 +204,10 @@ class Browser:
 
         def compare(what, expected=None):
             expected = expected or next(frames)
+            # A further pause after the first one of a move (the computer's winning coin,
+            # shown a moment) is not timed here: the frames after it are compared.
+            while expected[0] == 'pause':
+                expected = next(frames)
             if expected[0] == 'end':
                 self.wait_for(self.ended, 'the end notice')
                 check(self.script('return document.getElementById("end").dataset.exitCode') == expected[1],

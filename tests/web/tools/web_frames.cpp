@@ -2,8 +2,9 @@
 // scripted host with the browser's key events from standard input (one a line: key, code and
 // modifier bits, tab-separated, as the page packs them), translated as the page translates
 // them, and prints the frame that the page shows at every wait for a key and at the end.
-//   web_frames text|graphics [LEVEL SEED] < events
-// With a level (easy, good, perfect) and a seed, the human plays against the computer.
+//   web_frames text|graphics [QUERY] < events
+// QUERY is the page's address after its "?" ("computer=easy&seed=16"), taken by the pages'
+// own parser; the edition is the one the page builds from it.
 // Output, one line each: "keys FLAGS" (for each event 1 when it gave a key, else 0), then "wait HASH" for each
 // wait, "pause HASH" for each of the computer's pauses, "computer COLUMN" for each of its
 // moves, and "end CODE HASH" at the end; HASH is the FNV-1a hash of the frame's colour numbers.
@@ -14,18 +15,14 @@
 #include <string>
 #include <string_view>
 
-#include "computer/levels.h"
-#include "computer/random.h"
+#include "apps/editions.h"
 #include "frontend/front_door.h"
-#include "graphicsui/colour_selection.h"
-#include "graphicsui/graphics_board_view.h"
 #include "platform/devices.h"
 #include "platform/font.h"
 #include "platform/frame.h"
 #include "platform/key_queue.h"
 #include "platform/scripted/scripted_host.h"
 #include "platform/web/browser_keys.h"
-#include "textui/text_board_view.h"
 
 namespace {
 
@@ -56,10 +53,11 @@ void printPause(void* context, std::size_t) {
     std::printf("pause %08x\n", composedHash(*static_cast<Composer*>(context)));
 }
 
-ComputerLevel computerLevel = DEFAULT_LEVEL;
+// The edition's own computer, its columns told as it plays them.
+int (*editionComputer)(const Board& board) = nullptr;
 
 int tellComputerColumn(const Board& board) {
-    const int column = computerColumn(computerLevel, board);
+    const int column = editionComputer(board);
     std::printf("computer %d\n", column);
     return column;
 }
@@ -85,14 +83,12 @@ bool addEvent(const std::string& line, ScriptedHost& host, std::string& flags) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string_view edition = argc == 2 || argc == 4 ? argv[1] : "";
-    const std::optional<ComputerLevel> level = argc == 4 ? computerLevelNamed(argv[2]) : std::nullopt;
-    if ((edition != "text" && edition != "graphics") || (argc == 4 && (!level || !seedComputerFrom(argv[3])))) {
-        std::fputs("usage: web_frames text|graphics [LEVEL SEED] < events\n", stderr);
+    const std::string_view edition = argc == 2 || argc == 3 ? argv[1] : "";
+    const StartParse start = parsePageQuery(argc == 3 ? argv[2] : "");
+    if ((edition != "text" && edition != "graphics") || start.request != StartRequest::Play) {
+        std::fputs("usage: web_frames text|graphics [QUERY] < events\n", stderr);
         return 2;
     }
-    if (level) computerLevel = *level;
-    const ColumnChooser computer = level ? tellComputerColumn : nullptr;
     ScriptedHost host;
     Composer composer;
     if (!loadFont(TEXT_FONT_PATH, CELL_HEIGHT, composer.font)) return 1;
@@ -104,13 +100,11 @@ int main(int argc, char** argv) {
     host.onPause(printPause, &composer);
 
     static GameState state;
-    static TextBoardView textView;
-    static GraphicsBoardView graphicsView;
-    const Edition text{EditionKind::Text, &textView, nullptr, computer};
-    const Edition graphics{EditionKind::Graphics, &graphicsView,
-                           computer ? chooseColoursAgainstComputer : chooseColours, computer};
+    static Edition played = edition == "text" ? textEdition(start.options) : graphicsEdition(start.options);
+    editionComputer = played.computerColumn;
+    if (playsComputer(played)) played.computerColumn = tellComputerColumn;
     try {
-        const int code = exitCodeOf([&] { runProgram(state, edition == "text" ? text : graphics); });
+        const int code = exitCodeOf([&] { runProgram(state, played); });
         std::printf("end %d %08x\n", code, composedHash(composer));
     } catch (const ScriptExhausted&) {
         std::printf("more\n");

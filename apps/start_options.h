@@ -1,0 +1,51 @@
+// What a game is started with: two people, or one person against the computer at one of its
+// levels, the computer on either side, and the computer's dice seeded from a given number or
+// from the clock. One parser for the programs' command line and environment and for the
+// pages' address, so that every value is taken or refused by the same rules everywhere.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "computer/levels.h"
+
+struct StartOptions {
+    const ComputerLevel* computer = nullptr;  // null: two people play
+    bool computerFirst = false;               // the computer is player 1 and moves first
+    std::optional<std::uint64_t> seed;        // the computer's dice; none: from the clock
+};
+
+enum class StartRequest : std::uint8_t { Play, Help, Version, Refused };
+
+// Why a start was refused.
+enum class StartProblem : std::uint8_t { None, UnknownOption, UnknownLevel, BadSeed, Repeated };
+
+struct StartParse {
+    StartRequest request = StartRequest::Play;
+    StartOptions options;
+    StartProblem problem = StartProblem::None;
+    // The refused argument, or the refused value as the address gives it (not decoded).
+    std::string_view refused;
+};
+
+// The environment variable that seeds the programs' computer, and the pages' parameter.
+inline constexpr const char* SEED_VARIABLE = "DROBBLETOP_SEED";
+
+// The seed rule: decimal digits only, 0 to 2^64 - 1; no sign, blank, prefix or anything after.
+std::optional<std::uint64_t> seedOf(std::string_view text);
+
+// The programs' arguments after the program's name, and the value of DROBBLETOP_SEED (null
+// when it is not set). "--help" and "--version" stand alone; otherwise each of "--computer"
+// or "--computer=LEVEL" and "--computer-first" may be given once, "--computer-first" alone
+// playing the default level. A seed that breaks the rule is refused also in a game of two.
+StartParse parseCommandLine(int count, const char* const* arguments, const char* seed);
+
+// The pages' address: its query ("?computer=easy&computer-first&seed=16", the "?" optional),
+// with the options' words without their dashes and "seed" for the variable, each at most
+// once; a value is percent-decoded ("+" is a blank) before the same rules judge it.
+// Parameters of other names (a link's tracking, say) are not the game's and are left alone.
+StartParse parsePageQuery(std::string_view query);
+
+// Seeds the computer's dice as the options ask: from their seed, else from the clock.
+void seedComputerFor(const StartOptions& options);

@@ -1,0 +1,196 @@
+// The start options: the programs' arguments and seed, the pages' address, and the one seed
+// rule both follow; every level of the table by its name, and every refusal with what it names.
+#include "apps/start_options.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+const ComputerLevel* levelNamed(std::string_view name) { return computerLevelNamed(name); }
+const ComputerLevel* const TWO_PLAYERS = nullptr;
+const ComputerLevel* const DEFAULT = &defaultComputerLevel();
+
+StartParse parseArguments(std::vector<const char*> arguments, const char* seed = nullptr) {
+    return parseCommandLine(static_cast<int>(arguments.size()), arguments.data(), seed);
+}
+
+struct Taken {
+    const char* what;
+    std::vector<const char*> arguments;
+    const char* query;  // the same start on a page
+    const ComputerLevel* computer;
+    bool computerFirst;
+};
+
+TEST(StartOptions, TheArgumentsAndTheAddressAskForTheSameGames) {
+    const Taken cases[] = {
+        {"nothing", {}, "", TWO_PLAYERS, false},
+        {"the computer alone", {"--computer"}, "?computer", DEFAULT, false},
+        {"the computer first alone", {"--computer-first"}, "?computer-first", DEFAULT, true},
+        {"a level and first", {"--computer=easy", "--computer-first"}, "?computer=easy&computer-first",
+         levelNamed("easy"), true},
+        {"first, then a level", {"--computer-first", "--computer=perfect"}, "?computer-first&computer=perfect",
+         levelNamed("perfect"), true},
+    };
+    for (const Taken& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const StartParse& parse : {parseArguments(c.arguments), parsePageQuery(c.query)}) {
+            EXPECT_EQ(parse.request, StartRequest::Play);
+            EXPECT_EQ(parse.options.computer, c.computer);
+            EXPECT_EQ(parse.options.computerFirst, c.computerFirst);
+            EXPECT_EQ(parse.options.seed, std::nullopt);
+        }
+    }
+}
+
+TEST(StartOptions, EveryLevelOfTheTableIsTakenByItsName) {
+    for (const ComputerLevel& level : COMPUTER_LEVELS) {
+        const std::string argument = "--computer=" + std::string(level.name);
+        EXPECT_EQ(parseArguments({argument.c_str()}).options.computer, &level);
+        EXPECT_EQ(parsePageQuery("computer=" + std::string(level.name)).options.computer, &level);
+    }
+}
+
+struct Refused {
+    std::vector<const char*> arguments;
+    StartProblem problem;
+    std::string_view refused;
+};
+
+TEST(StartOptions, ArgumentsThatAreNoOptionAreRefusedAndNamed) {
+    const Refused cases[] = {
+        {{"--helpx"}, StartProblem::UnknownOption, "--helpx"},
+        {{"-h"}, StartProblem::UnknownOption, "-h"},
+        {{""}, StartProblem::UnknownOption, ""},
+        {{"--help", "--version"}, StartProblem::UnknownOption, "--help"},
+        {{"--computer", "--help"}, StartProblem::UnknownOption, "--help"},
+        {{"--version", "extra"}, StartProblem::UnknownOption, "--version"},
+        {{"--computer=hard"}, StartProblem::UnknownLevel, "--computer=hard"},
+        {{"--computer="}, StartProblem::UnknownLevel, "--computer="},
+        {{"--computer=Good"}, StartProblem::UnknownLevel, "--computer=Good"},
+        {{"--computer=good=good"}, StartProblem::UnknownLevel, "--computer=good=good"},
+        {{"--computer:easy"}, StartProblem::UnknownOption, "--computer:easy"},
+        {{"--computerx"}, StartProblem::UnknownOption, "--computerx"},
+        {{"--computer", "easy"}, StartProblem::UnknownOption, "easy"},
+        {{"-computer"}, StartProblem::UnknownOption, "-computer"},
+        {{"--computer-first=yes"}, StartProblem::UnknownOption, "--computer-first=yes"},
+        {{"--computer-firstx"}, StartProblem::UnknownOption, "--computer-firstx"},
+        {{"--computer", "--computer=easy"}, StartProblem::Repeated, "--computer=easy"},
+        {{"--computer-first", "--computer-first"}, StartProblem::Repeated, "--computer-first"},
+    };
+    for (const Refused& c : cases) {
+        std::string all;
+        for (const char* argument : c.arguments) all += std::string("'") + argument + "' ";
+        SCOPED_TRACE(all);
+        const StartParse parse = parseArguments(c.arguments);
+        EXPECT_EQ(parse.request, StartRequest::Refused);
+        EXPECT_EQ(parse.problem, c.problem);
+        EXPECT_EQ(parse.refused, c.refused);
+    }
+}
+
+TEST(StartOptions, HelpAndVersionStandAlone) {
+    EXPECT_EQ(parseArguments({"--help"}).request, StartRequest::Help);
+    EXPECT_EQ(parseArguments({"--version"}).request, StartRequest::Version);
+    // Even with a seed that would be refused: asking for help never fails.
+    EXPECT_EQ(parseArguments({"--help"}, "abc").request, StartRequest::Help);
+    EXPECT_EQ(parseArguments({"--help", "--help"}).request, StartRequest::Refused);
+}
+
+// The one rule for a seed, whether it comes from the environment or from the address.
+TEST(StartOptions, ASeedIsDecimalDigitsOfTheWhole64BitRangeAndNothingElse) {
+    const struct {
+        const char* text;
+        std::optional<std::uint64_t> seed;
+    } cases[] = {
+        {"0", 0},
+        {"16", 16},
+        {"0016", 16},
+        {"4294967296", 4294967296ull},
+        {"18446744073709551615", std::numeric_limits<std::uint64_t>::max()},
+        {"18446744073709551616", std::nullopt},
+        {"99999999999999999999", std::nullopt},
+        {"", std::nullopt},
+        {" 16", std::nullopt},
+        {"16 ", std::nullopt},
+        {"+16", std::nullopt},
+        {"-1", std::nullopt},
+        {"0x10", std::nullopt},
+        {"12abc", std::nullopt},
+        {"1e3", std::nullopt},
+        {"１６", std::nullopt},  // full-width digits
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("'") + c.text + "'");
+        EXPECT_EQ(seedOf(c.text), c.seed);
+        const StartParse fromEnvironment = parseArguments({"--computer"}, c.text);
+        const StartParse fromAddress = parsePageQuery(std::string("?computer&seed=") + c.text);
+        for (const StartParse& parse : {fromEnvironment, fromAddress}) {
+            EXPECT_EQ(parse.request, c.seed ? StartRequest::Play : StartRequest::Refused);
+            EXPECT_EQ(parse.options.seed, c.seed);
+            if (!c.seed) EXPECT_EQ(parse.problem, StartProblem::BadSeed);
+        }
+    }
+}
+
+// A seed that breaks the rule is refused even in a game of two, which does not use it: the
+// variable is set for this game, and is wrong.
+TEST(StartOptions, ABadSeedIsRefusedInAGameOfTwoToo) {
+    EXPECT_EQ(parseArguments({}, "abc").problem, StartProblem::BadSeed);
+    EXPECT_EQ(parseArguments({}, "abc").refused, "abc");
+    EXPECT_EQ(parsePageQuery("seed=abc").problem, StartProblem::BadSeed);
+    EXPECT_EQ(parseArguments({}, "7").options.seed, 7u);
+    EXPECT_EQ(parseArguments({}, "7").options.computer, TWO_PLAYERS);
+}
+
+struct QueryCase {
+    const char* query;
+    StartProblem problem;
+    std::string_view refused;  // as the address has it, still encoded
+};
+
+TEST(StartOptions, TheAddressIsDecodedBeforeTheSameRulesJudgeIt) {
+    EXPECT_EQ(parsePageQuery("?computer=%65asy").options.computer, levelNamed("easy"));
+    EXPECT_EQ(parsePageQuery("?%63omputer=easy").options.computer, levelNamed("easy"));
+    EXPECT_EQ(parsePageQuery("?computer&seed=%31%36").options.seed, 16u);
+    const QueryCase refused[] = {
+        {"?computer=", StartProblem::UnknownLevel, ""},
+        {"?computer=hard", StartProblem::UnknownLevel, "hard"},
+        {"?computer=easy%00junk", StartProblem::UnknownLevel, "easy%00junk"},
+        {"?computer=easy+", StartProblem::UnknownLevel, "easy+"},
+        {"?computer=%zz", StartProblem::UnknownLevel, "%zz"},
+        {"?computer&seed=16%00x", StartProblem::BadSeed, "16%00x"},
+        {"?computer&seed=+16", StartProblem::BadSeed, "+16"},
+        {"?computer&seed", StartProblem::BadSeed, "seed"},
+        {"?computer&seed=", StartProblem::BadSeed, ""},
+        {"?computer-first=1", StartProblem::UnknownOption, "1"},
+        {"?computer=easy&computer=good", StartProblem::Repeated, "good"},
+        {"?computer&computer", StartProblem::Repeated, "computer"},
+        {"?seed=1&seed=1", StartProblem::Repeated, "1"},
+    };
+    for (const QueryCase& c : refused) {
+        SCOPED_TRACE(c.query);
+        const StartParse parse = parsePageQuery(c.query);
+        EXPECT_EQ(parse.request, StartRequest::Refused);
+        EXPECT_EQ(parse.problem, c.problem);
+        EXPECT_EQ(parse.refused, c.refused);
+    }
+}
+
+TEST(StartOptions, AnAddressKeepsParametersThatAreNotTheGamesAndAValueTooLongIsNoneOfItsWords) {
+    const StartParse tracked = parsePageQuery("?utm_source=news&computer=good&&fbclid=x%zz");
+    EXPECT_EQ(tracked.request, StartRequest::Play);
+    EXPECT_EQ(tracked.options.computer, levelNamed("good"));
+    // Leading zeros make a seed as long as one likes: longer than the decoder's buffer it is
+    // refused, never taken cut short.
+    const std::string zeros(70, '0');
+    EXPECT_EQ(parsePageQuery("?computer&seed=" + zeros + "1").problem, StartProblem::BadSeed);
+    EXPECT_EQ(parsePageQuery("?computer=" + std::string(100, 'e')).problem, StartProblem::UnknownLevel);
+    EXPECT_EQ(parsePageQuery("?" + std::string(100, 'c') + "=x").request, StartRequest::Play);
+}
+
+}  // namespace
