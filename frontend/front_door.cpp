@@ -16,7 +16,8 @@
 
 namespace {
 
-// Every key but these chooses German, the zero of a key without a character included.
+// As on the PC: every key but these chooses German, the zero of a key without a character
+// included.
 constexpr std::string_view ENGLISH_KEYS = "eE";
 
 enum class MenuChoice : std::uint8_t { Play, Instructions, Credits, End, Wrong };
@@ -78,7 +79,7 @@ void drawMenu(Language language, const Edition& edition) {
     }
 }
 
-// The key that dismisses the message is never a choice: the menu is drawn afresh.
+// As on the PC: the key that dismisses the message is never a choice; the menu is drawn afresh.
 void rejectKey(Language language) {
     writeText(inLanguage(WRONG_INPUT, language));
     endLine();

@@ -149,6 +149,7 @@ PassEnd playPass(GameState& state, Language language, const Edition& edition) {
     }
 
     const Key key = readMoveKey(view);
+    // As on the PC: only the lower-case q quits; Q is a wrong key like any other.
     if (key == 'q') farewell(language, edition);
     if (const std::optional<MoveError> error = moveKeyError(state.board, key)) {
         view.showMoveError(*error, language);
@@ -178,6 +179,7 @@ void announceWinner(const GameState& state, Language language, const Edition& ed
     writeText(state.playerName[1 - winner].view());
     writeText(inLanguage(LOSER_LINE, language));
     endLine();
+    // As on the PC: the graphics edition's result waits for Enter, the text edition's for any key.
     if (isGraphics(edition))
         waitForEnter();
     else

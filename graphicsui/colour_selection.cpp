@@ -77,13 +77,14 @@ std::optional<Colour> readColourKey(const ColourChoices& offered) {
     return static_cast<Colour>(value);
 }
 
-// The key that acknowledges a message is discarded, never taken as a choice.
+// As on the PC: the key that acknowledges a message is discarded, never taken as a choice.
 void rejectKey(const ByLanguage& message, Language language) {
     writeLine(inLanguage(message, language));
     readKey();
 }
 
-// A wrong key starts the whole screen anew.
+// As on the PC: a wrong key for player 1 starts the whole screen anew, one for player 2 only
+// asks again below.
 Colour askFirstColour(Language language) {
     for (;;) {
         writeColourScreen(language);

@@ -15,7 +15,8 @@ constexpr bool bottomRowEmpty(const Board& board) {
 
 }  // namespace
 
-// The device's own files would be found in the place given; a blank names none.
+// As on the PC: the device's own files would be found in the place given, and the game gives
+// a single blank, which names none.
 void GraphicsBoardView::openBoard() { openGraphics(" "); }
 
 // The frame only while the bottom row is empty; then every coin over its own image, in

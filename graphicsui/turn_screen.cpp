@@ -42,7 +42,7 @@ constexpr std::array<StatusLayout, 2> STATUS_LAYOUTS = {GERMAN_STATUS, ENGLISH_S
 constexpr int MESSAGE_X = 200, MESSAGE_Y = 450;
 constexpr ScreenRect MESSAGE_ERASE = {199, 440, 500, 455};
 
-// Light gray with a bit above the four the device keeps.
+// As on the PC: light gray with a bit above the four the device keeps.
 constexpr Colour BANNER_COLOUR = 135;
 constexpr int BANNER_X = 200, BANNER_Y = 440;
 

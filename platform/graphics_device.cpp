@@ -18,7 +18,8 @@ constexpr std::string_view NOT_INITIALISED =
 GraphicsState& device = graphicsState();
 Framebuffer& theFramebuffer = mutableFramebuffer();
 
-// The device keeps the low four bits of every colour number.
+// As on the PC: the device keeps the low four bits of every colour number (the draw banner's
+// 135 draws in 7).
 Colour lowFourBits(Colour colour) { return colour & 0x0F; }
 
 // Ends the program when the device is not open, with one line on the text screen.
@@ -32,6 +33,8 @@ void requireOpen() {
 
 }  // namespace
 
+// As on the PC: the place of the device's own files is taken and not used; the device finds
+// its font in its own place.
 void openGraphics(std::string_view) {
     device = GraphicsState{};
     if (!loadFont(graphicsFontPath(), GRAPHICS_FONT_HEIGHT, graphicsDeviceFont())) return;
@@ -46,6 +49,8 @@ void setDrawColour(Colour colour) {
     device.drawColour = lowFourBits(colour);
 }
 
+// As on the PC as the game uses it: only solid lines are drawn, so style and pattern change
+// nothing; width 3 is thick, every other width one pixel.
 void setLineStyle(int, unsigned, int width) {
     requireOpen();
     device.lineWidth = width;

@@ -9,7 +9,7 @@
 
 class KeyQueue {
 public:
-    // A key that finds the queue full is dropped, as the PC's keyboard buffer did.
+    // As on the PC: a key that finds the queue full is dropped, as the keyboard buffer did.
     void push(KeyPress key) {
         if (count_ == keys_.size()) return;
         keys_[(first_ + count_) % keys_.size()] = key;

@@ -21,6 +21,8 @@ KeyPress waitForKeyPress(const Prompt& prompt) {
 
 bool isLineCharacter(Key key) { return key >= 0x20 && key != 0x7F; }
 
+// As on the PC: a key without a character is two reads, 0 and then its scan code, which may
+// be the code of a character.
 Key readKeyAt(const Prompt& prompt) {
     if (pendingScanCode) {
         Key scan = *pendingScanCode;
@@ -78,6 +80,8 @@ Key readChoice(std::span<const Choice> choices) { return readKeyAt({PromptKind::
 
 std::size_t readLine(char* into, std::size_t capacity) { return readLineAt({PromptKind::Line, {}}, into, capacity); }
 
+// As on the PC: an empty answer is a carriage return, and one more line is read and set aside
+// before it is judged.
 Key readLineFirstChar(std::span<const Choice> choices) {
     char line[LINE_INPUT_LIMIT];
     if (readLineAt({PromptKind::LineChoices, choices}, line, sizeof line) > 0) return static_cast<Key>(line[0]);

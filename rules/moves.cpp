@@ -7,9 +7,9 @@ namespace {
 
 constexpr int TOP_ROW = BOARD_ROWS;
 
-// Player 1 makes the odd moves, player 2 the even ones. The test halves the move number as a
-// real number and compares it with its truncation; for every 8-bit number that is the plain
-// even/odd test.
+// Player 1 makes the odd moves, player 2 the even ones. As on the PC: the move number is
+// halved as a real number and compared with its truncation; for every 8-bit number that is
+// the plain even/odd test, and it stays written the PC's way.
 std::uint8_t playerByParity(std::uint8_t moveNumber) {
     const double half = static_cast<double>(moveNumber) / 2.0;
     const double whole = std::trunc(half);

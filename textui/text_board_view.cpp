@@ -25,10 +25,11 @@ constexpr std::string_view COLUMN_NUMBERS = "   1     2     3     4     5     6 
 
 constexpr ByLanguage ROUND_LABEL = {"Zug-Nr: "_cp850, "Round: "_cp850};
 constexpr ByLanguage TURN_LABEL = {"Dein Zug "_cp850, "Your turn "_cp850};
-// The German name is followed by two blanks, and a move-error message continues the row.
+// As on the PC: the German name is followed by two blanks, and a move-error message continues
+// the row.
 constexpr std::string_view GERMAN_TURN_END = "  "_cp850;
 
-// German places both status lines itself: the move number left of the grid on row 2,
+// As on the PC: German places both status lines itself: the move number left of the grid on row 2,
 // the turn line on row 15 from column 20.
 constexpr int GERMAN_ROUND_COLUMN = 5;
 constexpr int GERMAN_ROUND_ROW = 2;

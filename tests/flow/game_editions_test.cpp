@@ -148,11 +148,10 @@ TEST(GameEditions, EachPassDrawsTheBoardWhereTheEditionNeedsIt) {
     }
 }
 
-// Neither edition draws the board with its 35th coin: a full board goes straight to the
-// result, a line first and the draw only without one.
-// A full board is tested for a line before it counts as a draw. The graphics edition draws
-// the full board once more, so that its draw banner stands over the final position; the
-// text edition clears the screen for its message and a won game never shows the full board.
+// A full board is tested for a line before it counts as a draw. A won game goes straight to
+// the result, and neither edition draws its full board; in a draw the graphics edition draws
+// the full board once more, so that its banner stands over the final position, while the
+// text edition clears the screen for its message.
 TEST(GameEditions, AFullBoardIsTestedForALineBeforeItCountsAsADraw) {
     struct Game {
         std::string_view columns;

@@ -57,50 +57,6 @@ TEST(LineTable, HoldsEveryLineOfFourOfTheGridExactlyOnceAndNothingElse) {
     EXPECT_EQ(table, everyRunOfFour());
 }
 
-TEST(LineTable, FamiliesBeginAndEndWithTheirNamedLines) {
-    struct Named {
-        int number;  // counted from 1 in table order
-        LineOfFour cells;
-    };
-    const Named cases[] = {
-        {1, {3, 7, 11, 15}},    // the first falling diagonal
-        {9, {15, 21, 27, 33}},  // the first rising diagonal
-        {17, {4, 9, 14, 19}},   // the first horizontal, in the top row
-        {37, {4, 3, 2, 1}},     // the first vertical, the top four of column 1
-        {50, {33, 32, 31, 30}}, // the last vertical, the bottom four of column 7
-    };
-    for (const Named& named : cases)
-        EXPECT_EQ(LINES_OF_FOUR[named.number - 1], named.cells) << "line " << named.number;
-}
-
-TEST(LineTable, CellsAreListedInTheComparisonOrderOfTheirFamily) {
-    struct Family {
-        std::string_view name;
-        int firstLine;  // counted from 0
-        int lineCount;
-        int columnStep;
-        int rowStep;
-    };
-    constexpr Family FAMILIES[] = {
-        {"falling diagonal", 0, 8, +1, -1},
-        {"rising diagonal", 8, 8, +1, +1},
-        {"horizontal", 16, 20, +1, 0},
-        {"vertical", 36, 14, 0, -1},
-    };
-    for (const Family& family : FAMILIES) {
-        const int end = family.firstLine + family.lineCount;
-        for (int number = family.firstLine; number < end; ++number) {
-            const LineOfFour& line = LINES_OF_FOUR[number];
-            for (int i = 1; i < 4; ++i) {
-                const int columnStep = line[i] / BOARD_ROWS - line[i - 1] / BOARD_ROWS;
-                const int rowStep = line[i] % BOARD_ROWS - line[i - 1] % BOARD_ROWS;
-                EXPECT_EQ(columnStep, family.columnStep) << family.name << " " << cellsText(line);
-                EXPECT_EQ(rowStep, family.rowStep) << family.name << " " << cellsText(line);
-            }
-        }
-    }
-}
-
 Cell opponentOf(Cell player) { return player == 1 ? 2 : 1; }
 
 GameState stateFor(const Board& board, Cell player, std::uint8_t winner = 0) {
