@@ -34,12 +34,5 @@ sleep 0.7
 press 1
 # The computer's winning coin in column 5, on the board for a second before the result.
 expect_pixels winning-coin --pixel $(coin_edge 5 1) 1 --pixel $(coin_edge 1 3) 2
-expect_screen winner --row 1 "Computer has won this game!" --row 2 "Ann has no chance." --row 3 "" --cursor 1 3
-press Return
-expect_screen replay --row 1 "One\`s more? [Y/N]" --row 2 "" --cursor 1 2
-type_line n
-expect_screen farewell --row 1 "Thank you for playing our game! See you later..."
-press space
-expect_exit 0
-[ ! -s "$work/stderr" ] || fail "stderr not empty: $(cat "$work/stderr")"
+finish_english_game Computer Ann
 echo "gfx_computer_first: passed"

@@ -29,12 +29,5 @@ for column in 1 1 1 2; do
   press "$column"
   sleep 0.7
 done
-expect_screen winner --row 1 "Computer has won this game!" --row 2 "Ann has no chance." --row 3 "" --cursor 1 3
-press Return
-expect_screen replay --row 1 "One\`s more? [Y/N]" --row 2 "" --cursor 1 2
-type_line n
-expect_screen farewell --row 1 "Thank you for playing our game! See you later..."
-press space
-expect_exit 0
-[ ! -s "$work/stderr" ] || fail "stderr not empty: $(cat "$work/stderr")"
+finish_english_game Computer Ann
 echo "gfx_computer_game: passed"

@@ -38,14 +38,7 @@ expect_pixels third-move "${frame[@]}" --pixel $(coin_edge 1 1) 4 --pixel $(coin
 press 1
 expect_pixels fourth-move --only 1 425 638 460 9 --pixel $(coin_edge 1 2) 4
 play_columns 2121
-expect_screen winner --row 1 "Ann has won this game!" --row 2 "Ben has no chance." --row 3 "" --cursor 1 3
-press Return
-expect_screen replay --row 1 "One\`s more? [Y/N]" --row 2 "" --cursor 1 2
-type_line n
-expect_screen farewell --row 1 "Thank you for playing our game! See you later..."
-press space
-expect_exit 0
-[ ! -s "$work/stderr" ] || fail "stderr not empty: $(cat "$work/stderr")"
+finish_english_game Ann Ben
 
 # German: green (2) against magenta (5), to a draw; the last coin, in column 6 at the top,
 # is on the screen under the banner.
