@@ -190,6 +190,24 @@ TEST(TerminalEscape, KeySequencesGiveTheirKeysWithTheirModifiers) {
     }
 }
 
+// The keypad in its application mode, which the host sets: each key as the character on it,
+// so that its digits play the moves of the digits of the top row.
+TEST(TerminalEscape, TheKeypadsKeysAreTheCharactersOnThem) {
+    struct Case {
+        char final;
+        std::string keys;
+    };
+    const Case cases[] = {
+        {'p', "0"}, {'q', "1"}, {'r', "2"}, {'s', "3"}, {'t', "4"}, {'u', "5"}, {'v', "6"},
+        {'w', "7"}, {'x', "8"}, {'y', "9"}, {'n', "."}, {'j', "*"}, {'k', "+"}, {'m', "-"},
+        {'o', "/"}, {'M', "^13"},
+    };
+    for (const Case& c : cases) {
+        const std::string sent = std::string("\x1bO") + c.final;
+        EXPECT_EQ(keysOf(sent + "a"), c.keys + "a") << "SS3 " << c.final;
+    }
+}
+
 // Mouse reports, replies and strings are no keys: they are dropped whole, and nothing after
 // them is lost; the digits inside them never become moves.
 TEST(TerminalEscape, MouseReportsRepliesAndStringsAreDroppedWhole) {
@@ -270,6 +288,35 @@ TEST(TerminalEscape, SequencesInPiecesAreFinishedFromTheBytesThatFollow) {
     // A character's next byte decides, however late it comes.
     EXPECT_EQ(keysOf({"\xC3", "\xA4", "a"}), "^132a");
     EXPECT_EQ(keysOf({"\xF0\x9F", "\x98", "\x80" "a"}), "a");
+}
+
+// The host resets the decoder where what came before must not reach the game (the end of the
+// computer's pause): what follows the reset is read from the ground up, the rest of a
+// character or a sequence begun before it included.
+TEST(TerminalEscape, AResetForgetsWhatHasBegunACharacterToo) {
+    struct Case {
+        const char* what;
+        std::string_view before, after;
+        std::string keys;
+    };
+    const Case cases[] = {
+        {"ä cut after its first byte", "\xC3", "\xA4" "a", "a"},
+        {"€ cut after its second byte", "\xE2\x82", "\xAC" "a", "a"},
+        {"😀 cut after its first byte", "\xF0", "\x9F\x98\x80" "a", "a"},
+        {"a character begun, then another whole", "\xC3", "\xC3\xB6", "^148"},
+        {"Ctrl+Left cut", "\x1b[1;5", "Da", "Da"},
+        {"an Escape", "\x1b", "a", "a"},
+        {"an OSC string", "\x1b]0;1", "2a", "2a"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TerminalKeyDecoder decoder;
+        std::string keys;
+        for (char byte : c.before) appendKeys(keys, decoder.feed(static_cast<std::uint8_t>(byte)));
+        decoder.reset();
+        EXPECT_FALSE(decoder.waitsForDelay());
+        EXPECT_EQ(keys + keysOf(decoder, {c.after}), c.keys);
+    }
 }
 
 // The decoder tells the host when to wait with the delay's timeout: inside an escape sequence
