@@ -86,10 +86,14 @@ private:
     void string(std::uint8_t byte, DecodedKeys& out);
     void stringEscape(std::uint8_t byte, DecodedKeys& out);
     void beginEscape();
+    bool beginC1(char32_t control);
+    bool beginRawC1(std::uint8_t byte);
     void end(std::optional<KeyPress> key, DecodedKeys& out);
     void endAtOwnKey(DecodedKeys& out);
     void endBrokenOff(std::uint8_t byte, DecodedKeys& out);
+    std::optional<KeyPress> introducerKey() const;
     std::optional<KeyPress> ownKey() const;
+    std::optional<KeyPress> ownKey(std::size_t length) const;
 
     std::vector<OwnKeyString> ownKeys_;
     State state_ = State::Ground;

@@ -235,6 +235,64 @@ TEST(TerminalEscape, MouseReportsRepliesAndStringsAreDroppedWhole) {
     }
 }
 
+// A string begins as terminals begin theirs, with a parameter or intermediate byte (replies
+// such as DCS ">|name", "1+r...", OSC "10;rgb:..."). Escape and "P", "X" or "]" followed at
+// once by anything else, as after a stall on a slow link, is Alt with that key (none for
+// "]"), and what follows is typed.
+TEST(TerminalEscape, AStringIntroducerBeforeTypingIsAnAltKey) {
+    struct Case {
+        const char* what;
+        std::vector<std::string_view> sent;
+        std::string keys;
+    };
+    const Case cases[] = {
+        {"Alt+P, then abc at once and d later", {"\x1bPabc", "d"}, "<19>abcd"},
+        {"Alt+X, then abc", {"\x1bXabc"}, "<2D>abc"},
+        {"Alt+], then abc", {"\x1b]abc"}, "abc"},
+        {"Escape, ^, then abc", {"\x1b^abc"}, "abc"},
+        {"Escape, _, then abc", {"\x1b_abc"}, "abc"},
+        {"Alt+P, then Enter", {"\x1bP\r"}, "<19>^13"},
+        {"Alt+P, then ä", {"\x1bP\xC3\xA4"}, "<19>^132"},
+        {"Alt+P, then Up", {"\x1bP\x1b[A"}, "<19><48>"},
+        {"Alt+X, then Escape", {"\x1bX\x1b"}, "<2D>^27"},
+        {"DCS reply of the terminal's version", {"\x1bP>|term 1.2\x1b\\" "a"}, "a"},
+        {"DCS reply of the terminal's unit id", {"\x1bP!|00000000\x1b\\" "a"}, "a"},
+        {"DCS reply of a capability", {"\x1bP1+r636f=38\x1b\\" "a"}, "a"},
+        {"OSC reply of a colour", {"\x1b]11;rgb:0000/0000/0000\x07" "a"}, "a"},
+        {"OSC reply of the clipboard", {"\x1b]52;c;MTIzNA==\x1b\\" "a"}, "a"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(keysOf(c.sent), c.keys) << c.what;
+}
+
+// The C1 controls CSI and SS3 begin their sequences as Escape and "[" or "O" do, as a byte
+// of their own or as their UTF-8 character; as a character the string introducers begin
+// their strings, and ST ends one.
+TEST(TerminalEscape, C1ControlsBeginTheirSequencesAndStrings) {
+    struct Case {
+        const char* what;
+        std::vector<std::string_view> sent;
+        std::string keys;
+    };
+    const Case cases[] = {
+        {"CSI byte, Ctrl+Up", {"\x9b" "1;5Aa"}, "<8D>a"},
+        {"CSI character, Ctrl+Up", {"\xC2\x9b" "1;5Aa"}, "<8D>a"},
+        {"CSI byte, Up", {"\x9b" "Aa"}, "<48>a"},
+        {"CSI byte, SGR mouse report", {"\x9b<0;10;10Ma"}, "a"},
+        {"CSI character, SGR mouse report", {"\xC2\x9b<0;10;10Ma"}, "a"},
+        {"CSI byte alone", {"\x9b", "1a"}, "1a"},
+        {"CSI character cut short", {"\xC2\x9b" "1;5", "Da"}, "Da"},
+        {"SS3 byte, keypad 1", {"\x8fqa"}, "1a"},
+        {"SS3 character, F1", {"\xC2\x8fPa"}, "<3B>a"},
+        {"OSC character to BEL", {"\xC2\x9d" "0;12\x07" "a"}, "a"},
+        {"DCS character to ST character", {"\xC2\x90" "1$r3\xC2\x9c" "a"}, "a"},
+        {"OSC to ST in one byte", {"\x1b]0;12\x9c" "a"}, "a"},
+        {"OSC to ST character", {"\x1b]0;12\xC2\x9c" "a"}, "a"},
+        {"OSC with a character whose last byte is 0x9C", {"\x1b]0;\xC4\x9c" "7\x07" "a"}, "a"},
+        {"Û, whose last byte is 0x9B", {"\xC3\x9b" "1"}, "^2341"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(keysOf(c.sent), c.keys) << c.what;
+}
+
 // The delay passed inside a sequence or a string: it is dropped as far as it came, and what
 // comes after is read as keys again; a byte that is no part of it breaks it off and is read.
 TEST(TerminalEscape, SequencesCutShortAreDroppedAsFarAsTheyCame) {
@@ -330,7 +388,8 @@ TEST(TerminalEscape, TheDecoderSaysWhenTheEscapeDelayCounts) {
         {"", false},           {"a", false},       {"\xC3", false},       {"\x1b", true},
         {"\x1b[", true},       {"\x1b[1;5", true}, {"\x1b[1;5A", false},  {"\x1bO", true},
         {"\x1b]0;x", true},    {"\x1b]0;x\x1b", true}, {"\x1b]0;x\x07", false}, {"\x1b[M", true},
-        {"\x1b[M !!", false},  {"\x1b[[", true},   {"\x1bx", false},
+        {"\x1b[M !!", false},  {"\x1b[[", true},   {"\x1bx", false},    {"\x9b", true},
+        {"\xC2\x9b", true},     {"\xC2\x9d", true}, {"\x9d", false},
     };
     for (const Case& c : cases) {
         TerminalKeyDecoder decoder;
