@@ -59,6 +59,19 @@ for tail in "35 44|1b 5b 31 3b" "44|1b 5b 31 3b 35"; do
     txt_stop
 done
 
+# An Escape alone early in the pause is dropped once the escape delay has passed, and the
+# pause goes on: a digit pressed 300 ms later is dropped too, and plays no move.
+txt_start 80 25
+txt_wait_for "pausing"
+txt_keys Escape
+sleep 0.3
+txt_keys 5
+txt_wait_for "done"
+txt_keys z
+txt_expect_soon "the first key after an Escape and a digit in the pause" "key 122" txt_row 3
+txt_expect_equal "nothing before it" "$(txt_row 4)" ""
+txt_stop
+
 # A pause of a minute: the end within the ten seconds that the wait for it allows is an end
 # in the middle of the pause.
 for case in "TERM 143" "C-c 130"; do
