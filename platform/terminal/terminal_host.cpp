@@ -24,6 +24,10 @@
 
 namespace {
 
+// How long the input's end waits for the hang-up signal of a closed terminal; it mostly comes
+// within a few milliseconds.
+constexpr int HANG_UP_PATIENCE_MS = 500;
+
 // The time left until `deadline`, rounded up, for poll().
 int millisecondsUntil(TerminalHost::Clock::time_point deadline) {
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - TerminalHost::Clock::now());
@@ -143,7 +147,7 @@ void TerminalHost::takeIn(std::optional<std::uint8_t> byte, bool keep) {
 // only where the poll finds them in the pipe, also those that came while the program was
 // busy: they wait there, and the poll returns at once. An ending signal restores the terminal
 // and exits with 128 + its number; end of input, a hang-up or a read error restores it and
-// exits with code 1.
+// exits as the hang-up signal that follows a closed terminal does, or with code 1.
 std::optional<std::uint8_t> TerminalHost::nextByte(std::optional<Clock::time_point> deadline) {
     for (;;) {
         if (inputAt_ < inputEnd_) return input_[inputAt_++];
@@ -231,8 +235,12 @@ void TerminalHost::endOnSignal(int signal) {
     std::exit(128 + signal);
 }
 
+// A closed terminal ends the program as its hang-up signal does (129), however the two race:
+// the input's end is mostly seen first. Input that ends without that signal (it was ignored,
+// or nothing sent it) is one line and exit code 1.
 void TerminalHost::endOnLostTerminal() {
     giveBackTerminal(session_);
+    if (const int signal = awaitHangUp(HANG_UP_PATIENCE_MS); signal != 0) std::exit(128 + signal);
     std::fputs("drobbletop-txt: the terminal was closed or could not be read\n", stderr);
     std::exit(1);
 }

@@ -10,6 +10,7 @@
 namespace {
 
 constexpr std::uint8_t BELL = 7;
+constexpr char32_t C1_STRING_TERMINATOR = 0x9C;
 constexpr KeyPress ESCAPE{ESCAPE_KEY, false};
 
 // Escape and one of these starts a string that runs to BEL or ST: DCS, SOS, OSC, PM, APC.
@@ -28,6 +29,18 @@ constexpr std::array<ControlEntry, 2> CONTROL_CHARACTERS = {{
 
 bool startsString(std::uint8_t byte) { return byte != 0 && STRING_STARTS.find(static_cast<char>(byte)) != std::string_view::npos; }
 
+// The first byte of a string as terminals send them: a parameter or intermediate byte, as in
+// the replies "1$r...", ">|...", "!|..." (DCS) and "10;rgb:...", "52;c;..." (OSC). After Escape
+// and "P", "X" or "]", anything else (a letter, as after a stall on a slow link) was Alt with
+// that key, and what follows is typing.
+bool beginsString(std::uint8_t byte) { return byte >= 0x20 && byte <= 0x3F; }
+
+// The C1 controls are Escape and a byte from "@" to "_", in one byte (0x80 to 0x9F, from a
+// terminal that sends 8-bit controls) or as that character in UTF-8.
+constexpr char32_t C1_FIRST = 0x80;
+constexpr char32_t C1_LAST = 0x9F;
+constexpr char32_t C1_OFFSET = 0x40;
+
 }  // namespace
 
 DecodedKeys TerminalKeyDecoder::feed(std::uint8_t byte) {
@@ -41,9 +54,7 @@ DecodedKeys TerminalKeyDecoder::expire() {
     if (state_ == State::Escape) {
         out.add(ESCAPE);
     } else if (state_ == State::Introduced) {
-        std::optional<KeyPress> key = altKeyOf(introducer_);
-        if (!key) key = ownKey();
-        if (key) out.add(*key);
+        if (std::optional<KeyPress> key = introducerKey()) out.add(*key);
     }
     reset();
     return out;
@@ -60,7 +71,9 @@ void TerminalKeyDecoder::step(std::uint8_t byte, DecodedKeys& out) {
         ++seenLength_;
     }
     switch (state_) {
-        case State::Ground: ground(byte, out); break;
+        case State::Ground:
+            if (!beginRawC1(byte)) ground(byte, out);
+            break;
         case State::Utf8: utf8(byte, out); break;
         case State::Escape: afterEscape(byte, out); break;
         case State::Introduced: introduced(byte, out); break;
@@ -91,6 +104,7 @@ void TerminalKeyDecoder::ground(std::uint8_t byte, DecodedKeys& out) {
 
 // Ctrl+Space (0) would read as the first half of a key without a character: it gives none.
 void TerminalKeyDecoder::character(char32_t ch, DecodedKeys& out) {
+    if (beginC1(ch)) return;
     for (const ControlEntry& entry : CONTROL_CHARACTERS)
         if (entry.character == ch) return out.add({entry.code, false});
     std::uint8_t byte = 0;
@@ -117,6 +131,29 @@ void TerminalKeyDecoder::beginEscape() {
     state_ = State::Escape;
     seen_[0] = static_cast<char>(ESCAPE_KEY);
     seenLength_ = 1;
+}
+
+// A C1 control that introduces a sequence (CSI, SS3) or a string begins it as Escape and its
+// second byte do, but at once: no key sends a C1 control, so there is no Alt key to tell from
+// it. The others give no key.
+// A C1 control in one byte (from a terminal that sends 8-bit controls) is also a byte of
+// broken UTF-8: between keys, CSI and SS3 begin their sequences, which end at their final
+// byte; a string, which would take everything up to BEL or ST, is not begun from it.
+bool TerminalKeyDecoder::beginRawC1(std::uint8_t byte) {
+    const auto second = static_cast<std::uint8_t>(byte - C1_OFFSET);
+    return byte >= C1_FIRST && byte <= C1_LAST && (second == '[' || second == 'O') && beginC1(byte);
+}
+
+bool TerminalKeyDecoder::beginC1(char32_t control) {
+    if (control < C1_FIRST || control > C1_LAST) return false;
+    const auto second = static_cast<std::uint8_t>(control - C1_OFFSET);
+    if (second != '[' && second != 'O' && !startsString(second)) return false;
+    beginEscape();
+    seen_[1] = static_cast<char>(second);
+    seenLength_ = 2;
+    sequence_ = {};
+    state_ = second == '[' ? State::Csi : second == 'O' ? State::Ss3 : State::String;
+    return true;
 }
 
 // Escape and a second byte at once: a sequence or a string begins, or Alt with a letter or
@@ -146,9 +183,12 @@ void TerminalKeyDecoder::introduced(std::uint8_t byte, DecodedKeys& out) {
         state_ = State::Ss3;
         sequence_ = {};
         ss3(byte, out);
-    } else {
+    } else if (beginsString(byte)) {
         state_ = State::String;
         string(byte, out);
+    } else {
+        if (std::optional<KeyPress> key = introducerKey()) out.add(*key);
+        endBrokenOff(byte, out);
     }
 }
 
@@ -191,10 +231,17 @@ void TerminalKeyDecoder::ss3(std::uint8_t byte, DecodedKeys& out) {
     }
 }
 
+// The string's bytes are taken as UTF-8, so that the byte 0x9C inside a character (as in
+// "Ĝ") is not taken for ST in one byte; ST as a character (U+009C) ends the string too.
 void TerminalKeyDecoder::string(std::uint8_t byte, DecodedKeys&) {
-    if (byte == BELL) {
+    char32_t ch = 0;
+    Utf8Step step = feedUtf8(utf8_, byte, ch);
+    if (step == Utf8Step::Broken) step = feedUtf8(utf8_, byte, ch);
+    if (step == Utf8Step::Invalid) ch = byte;
+    else if (step != Utf8Step::Character) return;
+    if (ch == BELL || ch == C1_STRING_TERMINATOR) {
         state_ = State::Ground;
-    } else if (byte == ESCAPE_KEY) {
+    } else if (ch == ESCAPE_KEY) {
         state_ = State::StringEscape;
     }
 }
@@ -228,9 +275,18 @@ void TerminalKeyDecoder::endBrokenOff(std::uint8_t byte, DecodedKeys& out) {
     ground(byte, out);
 }
 
-std::optional<KeyPress> TerminalKeyDecoder::ownKey() const {
-    if (seenLength_ > seen_.size()) return std::nullopt;
-    const std::string_view seen(seen_.data(), seenLength_);
+// Escape and "O", "P", "X" or "]" on their own: Alt with that letter, or the terminal type's
+// own key of those two bytes.
+std::optional<KeyPress> TerminalKeyDecoder::introducerKey() const {
+    if (std::optional<KeyPress> key = altKeyOf(introducer_)) return key;
+    return ownKey(2);
+}
+
+std::optional<KeyPress> TerminalKeyDecoder::ownKey() const { return ownKey(seenLength_); }
+
+std::optional<KeyPress> TerminalKeyDecoder::ownKey(std::size_t length) const {
+    if (length > seen_.size()) return std::nullopt;
+    const std::string_view seen(seen_.data(), length);
     auto found = std::find_if(ownKeys_.begin(), ownKeys_.end(),
                               [seen](const OwnKeyString& own) { return own.bytes == seen; });
     if (found == ownKeys_.end()) return std::nullopt;

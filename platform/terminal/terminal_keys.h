@@ -12,6 +12,10 @@
 //   the key they name. Mouse reports (X10 and SGR), the terminal's replies, and the OSC, DCS,
 //   APC, PM and SOS strings up to BEL or ST are dropped whole. Each goes on as long as its
 //   bytes keep coming within the escape delay; one cut short is dropped as far as it came.
+//   A string begins only with the bytes that terminals begin theirs with (space to "?"); any
+//   other byte after its introducer makes the introducer an Alt key and is read anew.
+// - The C1 controls CSI and SS3 as one byte or as their UTF-8 character, and the string
+//   introducers as their character: as Escape and their 7-bit form.
 // - The key strings of the terminal's own type, for what those sequences leave without a key.
 #pragma once
 
@@ -86,10 +90,14 @@ private:
     void string(std::uint8_t byte, DecodedKeys& out);
     void stringEscape(std::uint8_t byte, DecodedKeys& out);
     void beginEscape();
+    bool beginC1(char32_t control);
+    bool beginRawC1(std::uint8_t byte);
     void end(std::optional<KeyPress> key, DecodedKeys& out);
     void endAtOwnKey(DecodedKeys& out);
     void endBrokenOff(std::uint8_t byte, DecodedKeys& out);
+    std::optional<KeyPress> introducerKey() const;
     std::optional<KeyPress> ownKey() const;
+    std::optional<KeyPress> ownKey(std::size_t length) const;
 
     std::vector<OwnKeyString> ownKeys_;
     State state_ = State::Ground;

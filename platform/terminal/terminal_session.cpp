@@ -3,6 +3,7 @@
 
 // Before term.h, whose macros (lines, columns, ...) would rename what these declare.
 #include "platform/keys.h"
+#include "platform/terminal/terminal_escape_delay.h"
 #include "platform/terminal/terminal_signals.h"
 #include "platform/terminal/terminal_size.h"
 
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr int ESCAPE_DELAY_MS = 25;
 constexpr const char* UNKNOWN_TYPE = "cannot use this terminal (is TERM set to a known type?)";
 
 // terminfo's names of the keys without a character. The shifted cursor and editing keys give
@@ -116,7 +116,7 @@ void setModes() {
     nonl();
     keypad(stdscr, TRUE);
     typeahead(-1);
-    if (std::getenv("ESCDELAY") == nullptr) set_escdelay(ESCAPE_DELAY_MS);
+    set_escdelay(escapeDelayOf(std::getenv("ESCDELAY")));
     if (has_colors()) {
         start_color();
         use_default_colors();

@@ -19,8 +19,8 @@ struct TerminalSession {
 // one it writes one line to standard error and exits with code 1. Switches to the alternate
 // screen with keys read one at a time (Ctrl+C still interrupts, Ctrl+Z still suspends;
 // Ctrl+S, Ctrl+Q and Ctrl+\ are keys), unechoed, with the keypad in its application mode and
-// Return as '\r'; the escape delay is 25 ms unless ESCDELAY says otherwise. ncurses paints;
-// it never reads the input.
+// Return as '\r'; the escape delay is the one ESCDELAY gives (terminal_escape_delay.h).
+// ncurses paints; it never reads the input.
 TerminalSession takeOverTerminal();
 
 // Back to the normal screen and the terminal's own modes; does nothing when the terminal

@@ -3,12 +3,14 @@
 #include "platform/terminal/terminal_signals.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstddef>
 #include <cstring>
@@ -26,6 +28,7 @@ constexpr std::array<int, 19> CRASH_SIGNALS = {
 
 int pipeRead = -1;
 int pipeWrite = -1;
+bool hangUpHandled = false;  // SIGHUP was not ignored at start: its handler is ours
 
 // Everything the crash handler reads, filled in before it is installed.
 struct CrashRestore {
@@ -101,8 +104,22 @@ void installExitSignals() {
     auto installPiped = [](int signal) {
         if (!isIgnored(signal)) install(signal, onPipedSignal, SA_RESTART);
     };
+    hangUpHandled = !isIgnored(SIGHUP);
     for (int signal : EXIT_SIGNALS) installPiped(signal);
     for (int signal : CHANGE_SIGNALS) installPiped(signal);
+}
+
+int awaitHangUp(int milliseconds) {
+    if (!hangUpHandled || pipeRead < 0) return 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    for (;;) {
+        for (int signal = takeSignal(); signal != 0; signal = takeSignal())
+            if (isExitSignal(signal)) return signal;
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return 0;
+        pollfd watched{pipeRead, POLLIN, 0};
+        if (poll(&watched, 1, static_cast<int>(left.count())) < 0 && errno != EINTR) return 0;
+    }
 }
 
 int signalDescriptor() { return pipeRead; }

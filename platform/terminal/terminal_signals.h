@@ -36,6 +36,12 @@ int signalDescriptor();
 int takeSignal();
 // True for interrupt, termination and hang-up.
 bool isExitSignal(int signal);
+// After the terminal's input has ended: a terminal that hangs up sends the hang-up signal to
+// its session's leader, which the shell passes on to its jobs (and the kernel to the
+// foreground group when the leader ends), a moment after the input has ended. Waits up to
+// `milliseconds` for an ending signal and gives its number; 0 when none came, at once when
+// the program was started with the hang-up signal ignored (nohup), which then never comes.
+int awaitHangUp(int milliseconds);
 
 // Saves the terminal modes as they are now, before ncurses changes them, for the crash
 // handler.

@@ -50,11 +50,18 @@ done
 txt_keys Enter
 txt_wait_for "Your name player 2:"
 txt_expect_equal "name typed among broken bytes" "$(txt_row 1)" "Your name player 1: $name"
-txt_keys -H c3 && txt_keys B -H e4 && txt_keys e -H ff && txt_keys n Enter
+# Player 2's name, "Ben", with a lone lead byte before each of its letters.
+txt_send_bytes c3
+txt_keys B
+txt_send_bytes e4
+txt_keys e
+txt_send_bytes ff
+txt_keys n Enter
 expect_board "broken bytes at the move prompt" 1 "$zero"
 send_bytes "${broken[@]}"
 txt_keys 4
 expect_board "move after broken bytes" 2 "0 0 0 1 0 0 0"
+txt_expect_equal "name typed after lone lead bytes" "$(txt_row 15)" "Your turn Ben"
 txt_expect_equal "no error message" "$(txt_row 16)" ""
 
 # Sequences that are no key: SGR and X10 mouse reports (a click at column 10, row 10, and at

@@ -1,7 +1,7 @@
 # End-to-end: every way out of drobbletop-txt other than the farewell gives the terminal back
-# as it was: Ctrl+C, SIGTERM, SIGHUP, a crash, and a terminal that goes away; Ctrl+Z too, until
-# fg brings the program back; without a terminal it does not start. While it waits for a key it
-# uses no CPU.
+# as it was: Ctrl+C, SIGTERM, SIGHUP, a crash, and a terminal that goes away (129, or 1 where
+# the hang-up signal was ignored); Ctrl+Z too, until fg brings the program back; without a
+# terminal it does not start. While it waits for a key it uses no CPU.
 source "$(dirname "$0")/txt_tmux.bash"
 
 # The CPU time (user + system, in clock ticks) the program has used so far.
@@ -70,6 +70,23 @@ sleep 1
 after=$(cpu_ticks)
 [ $((after - before)) -le 1 ] || txt_fail "used $((after - before)) ticks of CPU in one second of waiting"
 txt_stop
+
+# The terminal goes away (its pane is killed) under an interactive shell, which passes the
+# hang-up on to its jobs a moment after the program has seen its input end: the program ends
+# as the hang-up signal ends it, with 129 and nothing on standard error, every time. (A shell
+# between them that traps the hang-up, and so survives it, records the exit code.)
+for _ in 1 2 3; do
+    txt_start_shell 80 25
+    rm -f "$txt_dir/rc" "$txt_dir/stderr"
+    txt_keys "bash -c 'trap : HUP; $txt_program 2> $txt_dir/stderr; echo \$? > $txt_dir/rc'" Enter
+    txt_wait_for "_D_eutsch / _e_nglish"
+    "${txt_tmux[@]}" new-window -d "read -r _"
+    "${txt_tmux[@]}" kill-pane -t 0
+    for _ in $(seq $txt_patience); do [ -s "$txt_dir/rc" ] && break; sleep 0.05; done
+    txt_expect_equal "terminal closed: exit code" "$(cat "$txt_dir/rc")" 129
+    txt_expect_equal "terminal closed: standard error" "$(cat "$txt_dir/stderr")" ""
+    txt_stop
+done
 
 # The terminal goes away (its pane is killed) while the program ignores the hang-up signal:
 # it notices that its input has ended, gives the terminal back, says so in one line and ends

@@ -117,7 +117,18 @@ txt_row() { txt_rows "$1" "$1"; }
 # txt_pane FORMAT: a tmux format of the pane, e.g. '#{alternate_on}'.
 txt_pane() { "${txt_tmux[@]}" display -p "$1"; }
 
-txt_keys() { "${txt_tmux[@]}" send-keys "$@"; }
+# txt_keys KEYS...: tmux's key names and text. tmux takes its options only before the first key
+# and types a later "-H" as text, so bytes go through txt_send_bytes, never among key names.
+txt_keys() {
+    local arg
+    for arg in "${@:2}"; do
+        [ "$arg" != -H ] || txt_fail "txt_keys $*: -H after a key would be typed as text; use txt_send_bytes"
+    done
+    "${txt_tmux[@]}" send-keys "$@"
+}
+
+# txt_send_bytes HEX...: those bytes, sent by one send-keys command (as one piece of input).
+txt_send_bytes() { "${txt_tmux[@]}" send-keys -H "$@"; }
 
 # The bytes the program has read so far, from its terminal and elsewhere.
 txt_bytes_read() { awk '/^rchar:/ {print $2}' "/proc/$txt_pid/io"; }

@@ -42,10 +42,13 @@ std::vector<OwnKeyString> ownKeys() {
     };
 }
 
-// Mostly the bytes that start and carry sequences; now and then any byte at all.
+// Mostly the bytes that start and carry sequences (their 8-bit forms too); now and then any
+// byte at all.
 std::uint8_t nextByte(FuzzedDataProvider& data) {
     switch (data.ConsumeIntegralInRange(0, 3)) {
-        case 0: return data.PickValueInArray<std::uint8_t>({27, '[', 'O', ';', '~', '1', '5', 'A', 'M', '<', ']', 7, '\\'});
+        case 0:
+            return data.PickValueInArray<std::uint8_t>(
+                {27, '[', 'O', ';', '~', '1', '5', 'A', 'M', '<', ']', 'P', 'X', 7, '\\', 0x9B, 0x8F, 0x9C, 0xC2});
         case 1: return data.ConsumeIntegralInRange<std::uint8_t>(0x80, 0xFF);
         default: return data.ConsumeIntegral<std::uint8_t>();
     }

@@ -190,6 +190,24 @@ TEST(TerminalEscape, KeySequencesGiveTheirKeysWithTheirModifiers) {
     }
 }
 
+// The keypad in its application mode, which the host sets: each key as the character on it,
+// so that its digits play the moves of the digits of the top row.
+TEST(TerminalEscape, TheKeypadsKeysAreTheCharactersOnThem) {
+    struct Case {
+        char final;
+        std::string keys;
+    };
+    const Case cases[] = {
+        {'p', "0"}, {'q', "1"}, {'r', "2"}, {'s', "3"}, {'t', "4"}, {'u', "5"}, {'v', "6"},
+        {'w', "7"}, {'x', "8"}, {'y', "9"}, {'n', "."}, {'j', "*"}, {'k', "+"}, {'m', "-"},
+        {'o', "/"}, {'M', "^13"},
+    };
+    for (const Case& c : cases) {
+        const std::string sent = std::string("\x1bO") + c.final;
+        EXPECT_EQ(keysOf(sent + "a"), c.keys + "a") << "SS3 " << c.final;
+    }
+}
+
 // Mouse reports, replies and strings are no keys: they are dropped whole, and nothing after
 // them is lost; the digits inside them never become moves.
 TEST(TerminalEscape, MouseReportsRepliesAndStringsAreDroppedWhole) {
@@ -215,6 +233,64 @@ TEST(TerminalEscape, MouseReportsRepliesAndStringsAreDroppedWhole) {
         EXPECT_EQ(keysOf(sent + "a"), "a") << c.what;
         EXPECT_EQ(keysOf({c.sent, "a"}), "a") << c.what << ", then a later";
     }
+}
+
+// A string begins as terminals begin theirs, with a parameter or intermediate byte (replies
+// such as DCS ">|name", "1+r...", OSC "10;rgb:..."). Escape and "P", "X" or "]" followed at
+// once by anything else, as after a stall on a slow link, is Alt with that key (none for
+// "]"), and what follows is typed.
+TEST(TerminalEscape, AStringIntroducerBeforeTypingIsAnAltKey) {
+    struct Case {
+        const char* what;
+        std::vector<std::string_view> sent;
+        std::string keys;
+    };
+    const Case cases[] = {
+        {"Alt+P, then abc at once and d later", {"\x1bPabc", "d"}, "<19>abcd"},
+        {"Alt+X, then abc", {"\x1bXabc"}, "<2D>abc"},
+        {"Alt+], then abc", {"\x1b]abc"}, "abc"},
+        {"Escape, ^, then abc", {"\x1b^abc"}, "abc"},
+        {"Escape, _, then abc", {"\x1b_abc"}, "abc"},
+        {"Alt+P, then Enter", {"\x1bP\r"}, "<19>^13"},
+        {"Alt+P, then ä", {"\x1bP\xC3\xA4"}, "<19>^132"},
+        {"Alt+P, then Up", {"\x1bP\x1b[A"}, "<19><48>"},
+        {"Alt+X, then Escape", {"\x1bX\x1b"}, "<2D>^27"},
+        {"DCS reply of the terminal's version", {"\x1bP>|term 1.2\x1b\\" "a"}, "a"},
+        {"DCS reply of the terminal's unit id", {"\x1bP!|00000000\x1b\\" "a"}, "a"},
+        {"DCS reply of a capability", {"\x1bP1+r636f=38\x1b\\" "a"}, "a"},
+        {"OSC reply of a colour", {"\x1b]11;rgb:0000/0000/0000\x07" "a"}, "a"},
+        {"OSC reply of the clipboard", {"\x1b]52;c;MTIzNA==\x1b\\" "a"}, "a"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(keysOf(c.sent), c.keys) << c.what;
+}
+
+// The C1 controls CSI and SS3 begin their sequences as Escape and "[" or "O" do, as a byte
+// of their own or as their UTF-8 character; as a character the string introducers begin
+// their strings, and ST ends one.
+TEST(TerminalEscape, C1ControlsBeginTheirSequencesAndStrings) {
+    struct Case {
+        const char* what;
+        std::vector<std::string_view> sent;
+        std::string keys;
+    };
+    const Case cases[] = {
+        {"CSI byte, Ctrl+Up", {"\x9b" "1;5Aa"}, "<8D>a"},
+        {"CSI character, Ctrl+Up", {"\xC2\x9b" "1;5Aa"}, "<8D>a"},
+        {"CSI byte, Up", {"\x9b" "Aa"}, "<48>a"},
+        {"CSI byte, SGR mouse report", {"\x9b<0;10;10Ma"}, "a"},
+        {"CSI character, SGR mouse report", {"\xC2\x9b<0;10;10Ma"}, "a"},
+        {"CSI byte alone", {"\x9b", "1a"}, "1a"},
+        {"CSI character cut short", {"\xC2\x9b" "1;5", "Da"}, "Da"},
+        {"SS3 byte, keypad 1", {"\x8fqa"}, "1a"},
+        {"SS3 character, F1", {"\xC2\x8fPa"}, "<3B>a"},
+        {"OSC character to BEL", {"\xC2\x9d" "0;12\x07" "a"}, "a"},
+        {"DCS character to ST character", {"\xC2\x90" "1$r3\xC2\x9c" "a"}, "a"},
+        {"OSC to ST in one byte", {"\x1b]0;12\x9c" "a"}, "a"},
+        {"OSC to ST character", {"\x1b]0;12\xC2\x9c" "a"}, "a"},
+        {"OSC with a character whose last byte is 0x9C", {"\x1b]0;\xC4\x9c" "7\x07" "a"}, "a"},
+        {"Û, whose last byte is 0x9B", {"\xC3\x9b" "1"}, "^2341"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(keysOf(c.sent), c.keys) << c.what;
 }
 
 // The delay passed inside a sequence or a string: it is dropped as far as it came, and what
@@ -272,6 +348,35 @@ TEST(TerminalEscape, SequencesInPiecesAreFinishedFromTheBytesThatFollow) {
     EXPECT_EQ(keysOf({"\xF0\x9F", "\x98", "\x80" "a"}), "a");
 }
 
+// The host resets the decoder where what came before must not reach the game (the end of the
+// computer's pause): what follows the reset is read from the ground up, the rest of a
+// character or a sequence begun before it included.
+TEST(TerminalEscape, AResetForgetsWhatHasBegunACharacterToo) {
+    struct Case {
+        const char* what;
+        std::string_view before, after;
+        std::string keys;
+    };
+    const Case cases[] = {
+        {"ä cut after its first byte", "\xC3", "\xA4" "a", "a"},
+        {"€ cut after its second byte", "\xE2\x82", "\xAC" "a", "a"},
+        {"😀 cut after its first byte", "\xF0", "\x9F\x98\x80" "a", "a"},
+        {"a character begun, then another whole", "\xC3", "\xC3\xB6", "^148"},
+        {"Ctrl+Left cut", "\x1b[1;5", "Da", "Da"},
+        {"an Escape", "\x1b", "a", "a"},
+        {"an OSC string", "\x1b]0;1", "2a", "2a"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TerminalKeyDecoder decoder;
+        std::string keys;
+        for (char byte : c.before) appendKeys(keys, decoder.feed(static_cast<std::uint8_t>(byte)));
+        decoder.reset();
+        EXPECT_FALSE(decoder.waitsForDelay());
+        EXPECT_EQ(keys + keysOf(decoder, {c.after}), c.keys);
+    }
+}
+
 // The decoder tells the host when to wait with the delay's timeout: inside an escape sequence
 // or a string, not inside a character (which waits for its next byte) nor between keys.
 TEST(TerminalEscape, TheDecoderSaysWhenTheEscapeDelayCounts) {
@@ -283,7 +388,8 @@ TEST(TerminalEscape, TheDecoderSaysWhenTheEscapeDelayCounts) {
         {"", false},           {"a", false},       {"\xC3", false},       {"\x1b", true},
         {"\x1b[", true},       {"\x1b[1;5", true}, {"\x1b[1;5A", false},  {"\x1bO", true},
         {"\x1b]0;x", true},    {"\x1b]0;x\x1b", true}, {"\x1b]0;x\x07", false}, {"\x1b[M", true},
-        {"\x1b[M !!", false},  {"\x1b[[", true},   {"\x1bx", false},
+        {"\x1b[M !!", false},  {"\x1b[[", true},   {"\x1bx", false},    {"\x9b", true},
+        {"\xC2\x9b", true},     {"\xC2\x9d", true}, {"\x9d", false},
     };
     for (const Case& c : cases) {
         TerminalKeyDecoder decoder;
