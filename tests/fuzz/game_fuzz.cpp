@@ -1,11 +1,11 @@
 // Fuzzes whole programs of one edition on the scripted host. The input's first byte picks
-// the opponent (two people, or the computer at a level of its table on either side) and
-// seeds the computer's dice; the rest is the key script, each byte a key, except that 0 and
-// the byte after it are a key without a character (that byte picks a scan code of the PC's
-// table). At every wait and every pause the game and what the screens show of it are
-// checked as in the soak (tests/soak/game_checks.h, screen_checks.h); a program that ends
-// must end through the farewell with exit code 0. The edition comes from the build:
-// FUZZ_EDITION.
+// the opponent (two people, or the computer at a level of its table on either side, as
+// often as the soak plays each) and seeds the computer's dice; the rest is the key script,
+// each byte a key, except that 0 and the byte after it are a key without a character (that
+// byte picks a scan code of the PC's table). At every wait and every pause the game and
+// what the screens show of it are checked as in the soak (tests/soak/game_checks.h,
+// screen_checks.h); a program that ends must end through the farewell with exit code 0.
+// The edition comes from the build: FUZZ_EDITION.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -21,6 +21,12 @@
 #include "tests/soak/screen_checks.h"
 
 namespace {
+
+// In this build a move of the perfect level costs up to two seconds in the first positions
+// after its book. An input ends once the computer has paused this often (a few games), so
+// that no input comes near the time that libFuzzer takes for a hang.
+constexpr std::size_t MOST_COMPUTER_PAUSES = 24;
+struct ComputerMovesUsedUp {};
 
 struct Watch {
     const GameState* state;
@@ -38,6 +44,7 @@ void onWait(void* context, std::size_t keysRead) {
     FUZZ_CHECK(broken == nullptr, broken);
     const char* wrongScreen = checkScreens(*watch.state, watch.edition, watch.game.computerPlayer, shownScreens());
     FUZZ_CHECK(wrongScreen == nullptr, wrongScreen);
+    if (watch.host->pauses() >= MOST_COMPUTER_PAUSES) throw ComputerMovesUsedUp{};
 }
 
 void onPause(void* context, std::size_t) {
@@ -67,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     static const std::optional<EditionKind> kind = editionNamed(FUZZ_EDITION);
     FUZZ_CHECK(kind.has_value(), "no such edition");
     if (size == 0) return 0;
-    const Opponent opponent = opponentAt(bytes[0] % OPPONENTS);
+    const Opponent opponent = opponentAt(opponentAtThousandth(bytes[0] * 1000 / 256));
     const Edition edition = playedEdition(*kind, opponent, bytes[0]);
     const std::vector<KeyPress> keys = keysOf(bytes + 1, size - 1);
     ScriptedHost host;
@@ -86,6 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         FUZZ_CHECK(showsFarewell(textScreen()), "the program ended without the farewell");
         FUZZ_CHECK(!graphicsIsOpen(), "the program ended with the graphics screen open");
     } catch (const ScriptExhausted&) {
+    } catch (const ComputerMovesUsedUp&) {
     }
     return 0;
 }

@@ -25,6 +25,19 @@ Opponent opponentAt(std::size_t index) {
     return {&COMPUTER_LEVELS[(index - 1) / 2], (index - 1) % 2 == 1};
 }
 
+constexpr int sumOf(const std::array<int, OPPONENTS>& weights) {
+    int sum = 0;
+    for (int weight : weights) sum += weight;
+    return sum;
+}
+static_assert(sumOf(OPPONENT_WEIGHTS) == 1000);
+
+std::size_t opponentAtThousandth(int thousandth) {
+    for (std::size_t opponent = 0; opponent < OPPONENTS; ++opponent)
+        if ((thousandth -= OPPONENT_WEIGHTS[opponent]) < 0) return opponent;
+    return 0;
+}
+
 std::string opponentName(Opponent opponent) {
     if (opponent.computer == nullptr) return "two people";
     return std::string(opponent.computer->name) + (opponent.computerFirst ? " first" : " second");

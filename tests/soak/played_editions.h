@@ -3,6 +3,7 @@
 // at each level of its table, on either side.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -25,6 +26,14 @@ struct Opponent {
 // player 1.
 inline constexpr std::size_t OPPONENTS = 1 + 2 * COMPUTER_LEVELS.size();
 Opponent opponentAt(std::size_t index);
+// How often the soak and the game fuzzers play each opponent, in thousandths, in the order
+// of opponentAt, so that they take about as long as with two people alone: under the
+// sanitizers a game against the perfect level costs about 50 ms, some hundred times a game
+// of two people, so it plays one program or input in fifty.
+inline constexpr std::array<int, OPPONENTS> OPPONENT_WEIGHTS = {540, 110, 110, 110, 110, 10, 10};
+// The opponent whose share of the weights holds `thousandth`, 0-999.
+std::size_t opponentAtThousandth(int thousandth);
+
 // "two people", or the level and the computer's side: "easy second", "easy first".
 std::string opponentName(Opponent opponent);
 // The computer's side, 1 or 2, as the game checks take it; 0 for two people.

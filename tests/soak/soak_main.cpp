@@ -67,18 +67,6 @@ struct Totals {
     std::array<std::uint64_t, OPPONENTS> gamesBy{}, programsBy{};  // by the index of the opponent
 };
 
-// How often each opponent is picked, in thousandths, in the order of opponentAt (two
-// people, then each level as player 2 and as player 1), so that the soak takes about as long
-// as with two people alone. Under the sanitizers a game against the perfect level costs
-// about 50 ms, some hundred times a game of two people: it plays one program in fifty.
-constexpr std::array<int, OPPONENTS> OPPONENT_WEIGHTS = {540, 110, 110, 110, 110, 10, 10};
-constexpr int sumOf(const std::array<int, OPPONENTS>& weights) {
-    int sum = 0;
-    for (int weight : weights) sum += weight;
-    return sum;
-}
-static_assert(sumOf(OPPONENT_WEIGHTS) == 1000);
-
 // What the crash and hang reports need, readable from a signal handler and the watchdog.
 std::atomic<std::uint64_t> programSeed{0};
 std::atomic<std::uint64_t> keysWaitedFor{0};
@@ -229,11 +217,9 @@ void onPause(void* context, std::size_t) {
     typeDuringPause(run);
 }
 
+// From the program's seed, mixed apart from the seeds of the keys and of the next program.
 std::size_t opponentOf(std::uint64_t seed) {
-    int pick = static_cast<int>(splitMix(seed ^ 0x6F70706F6E656E74ull) % 1000);
-    for (std::size_t opponent = 0; opponent < OPPONENTS; ++opponent)
-        if ((pick -= OPPONENT_WEIGHTS[opponent]) < 0) return opponent;
-    return 0;
+    return opponentAtThousandth(static_cast<int>(splitMix(seed ^ 0x6F70706F6E656E74ull) % 1000));
 }
 
 // Plays one program to its end; false when the budget ran out first.
