@@ -87,15 +87,13 @@ int changedCells(const Board& before, const Board& after, std::array<int, 2>& ce
 
 int columnOf(int cell) { return cell / BOARD_ROWS + 1; }
 
-// The coins since the last wait, move by move: each a coin of its mover in a cell that was
-// empty; the human's in the column of the key pressed, and before any of the computer's,
-// since the computer replies without a wait, unless the human's coin ended the game. The
-// computer's coin alone is its first move.
+// What the moves since the last wait broke, if anything, and how many of them the computer made.
 struct Moves {
     const char* broken;
     int computerCoins;
 };
 
+// The human's coin comes first, in the column of the key pressed.
 const char* checkHumansCoin(int cell, std::uint8_t lastKey, bool first) {
     if (!first) return "a coin of the player at the keys fell after the computer's without a wait";
     if (lastKey < '1' || lastKey > '7' || columnOf(cell) != lastKey - '0')
@@ -103,6 +101,10 @@ const char* checkHumansCoin(int cell, std::uint8_t lastKey, bool first) {
     return nullptr;
 }
 
+// The coins since the last wait, move by move: each a coin of its mover in a cell that was
+// empty; the human's in the column of the key pressed, and before any of the computer's,
+// since the computer replies without a wait, unless the human's coin ended the game. The
+// computer's coin alone is its first move.
 Moves checkMoves(const GameState& state, const GameWatch& previous, std::uint8_t lastKey) {
     const int moves = state.moveNumber - previous.moveNumber;
     std::array<int, 2> cells{};

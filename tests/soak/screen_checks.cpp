@@ -66,7 +66,8 @@ const char* checkTextGrid(const GameState& state, const TextScreen& screen) {
     bool shown = true;
     for (int boardRow = BOARD_ROWS; boardRow >= 1 && shown; --boardRow) {
         const int screenRow = 2 + 2 * (BOARD_ROWS - boardRow);
-        shown = showsGridRow(screen, screenRow, SPACER_ROW) && showsGridRow(screen, screenRow + 1, cellRow(state.board, boardRow));
+        shown = showsGridRow(screen, screenRow, SPACER_ROW) &&
+                showsGridRow(screen, screenRow + 1, cellRow(state.board, boardRow));
     }
     shown = shown && showsGridRow(screen, 12, BOTTOM_ROW) && showsTextAt(screen, GRID_COLUMN, 13, COLUMN_NUMBERS);
     return shown ? nullptr : "the text grid does not show the board";
@@ -118,8 +119,9 @@ const char* checkColours(const GameState& state, std::uint8_t computerPlayer) {
         return "the players' colours are not two different ones of the table";
     if (computerPlayer == 0) return nullptr;
     const Colour expected = computerPlayer == 1 || one != FIRST_COLOUR ? FIRST_COLOUR : FIRST_COLOUR + 1;
-    return state.playerColour[computerPlayer - 1] == expected ? nullptr
-                                                              : "the computer took another colour than the first one free";
+    if (state.playerColour[computerPlayer - 1] != expected)
+        return "the computer took another colour than the first one free";
+    return nullptr;
 }
 
 // The turn line below the grid, on row 15: from column 1 in English, from column 20 in German.

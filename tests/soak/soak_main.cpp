@@ -5,9 +5,10 @@
 // key and at every pause the game is checked (tests/soak/game_checks.h), and so is what the
 // screens show of it (tests/soak/screen_checks.h); keys typed during the computer's pauses
 // must be dropped; every program must end through the farewell with exit code 0; a program
-// that stops reading keys for --hang-seconds is a hang. The soak's seed is printed at the start; on a failure the seed
-// that replays the failing program is printed too (for the sanitizers' reports as far as
-// their runtime lets it), and the exit code is 1.
+// that stops reading keys for --hang-seconds is a hang. The soak's seed is printed at the
+// start; on a failure the seed that replays the failing program is printed too (for the
+// sanitizers' reports as far as their runtime lets it), and the exit code is 1. The last
+// line counts the games and programs that ended, per opponent.
 //
 //   drobbletop_soak EDITION [--keys N] [--seconds S] [--seed S] [--hang-seconds S]
 //
