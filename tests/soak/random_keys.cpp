@@ -100,3 +100,10 @@ void addRandomKeys(std::vector<KeyPress>& keys, SoakRandom& random, EditionKind 
     }
     moveRun(keys, random);
 }
+
+std::string pauseKeys(SoakRandom& random) {
+    std::string typed;
+    for (int n = between(random, 1, 8); n > 0; --n)
+        typed += static_cast<char>(between(random, 0, 2) == 0 ? between(random, 1, 255) : between(random, '1', '7'));
+    return typed;
+}

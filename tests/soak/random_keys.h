@@ -3,6 +3,7 @@
 #pragma once
 
 #include <random>
+#include <string>
 #include <vector>
 
 #include "frontend/edition.h"
@@ -15,3 +16,7 @@ using SoakRandom = std::mt19937_64;
 // colour keys for the graphics edition, a whole drawn or last-coin game from the start key
 // (now and then with equal names), or now and then the quit key "q".
 void addRandomKeys(std::vector<KeyPress>& keys, SoakRandom& random, EditionKind edition);
+
+// What is typed while the computer is on the move, which its pause must drop: one to eight
+// characters, most of them move keys.
+std::string pauseKeys(SoakRandom& random);

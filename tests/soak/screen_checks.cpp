@@ -3,7 +3,7 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 #include "platform/devices.h"
 #include "tests/soak/game_checks.h"
@@ -24,36 +24,53 @@ bool inMoveLoop(const GameState& state) {
     return state.moveNumber >= 1 && state.winner == 0 && !boardFull(state.board);
 }
 
-// The grid's twelve rows from column 17, screen rows 2 to 13: spacer and cell rows
-// alternating from board row 5 down, the bottom edge, the column numbers.
-std::array<std::string, 12> expectedGrid(const Board& board) {
-    std::array<std::string, 12> rows;
-    std::string spacer(1, VERTICAL), bottom(1, BOTTOM_LEFT);
+// The grid's rows from column 17, screen rows 2 to 13: spacer and cell rows alternating
+// from board row 5 down, the bottom edge, the column numbers. Built in place: the checks run
+// at every wait, and a string built for each would cost more than the rest of the check.
+constexpr int GRID_WIDTH = 1 + 6 * BOARD_COLUMNS;
+using GridRow = std::array<char, GRID_WIDTH>;
+
+// The left edge, then each column's five cells and its right edge.
+constexpr GridRow gridRow(char left, char inside, char between, char right) {
+    GridRow row{};
+    row[0] = left;
     for (int column = 1; column <= BOARD_COLUMNS; ++column) {
-        spacer += std::string(5, ' ') + VERTICAL;
-        bottom += std::string(5, HORIZONTAL) + (column < BOARD_COLUMNS ? T_UP : BOTTOM_RIGHT);
+        for (int i = 1; i <= 5; ++i) row[6 * (column - 1) + i] = inside;
+        row[6 * column] = column < BOARD_COLUMNS ? between : right;
     }
-    for (int boardRow = BOARD_ROWS; boardRow >= 1; --boardRow) {
-        std::string cells(1, VERTICAL);
-        for (int column = 1; column <= BOARD_COLUMNS; ++column)
-            cells += std::string("  ") + static_cast<char>('0' + board[cellIndex(column, boardRow)]) + "  " + VERTICAL;
-        const std::size_t at = 2 * static_cast<std::size_t>(BOARD_ROWS - boardRow);
-        rows[at] = spacer;
-        rows[at + 1] = cells;
-    }
-    rows[10] = bottom;
-    rows[11] = "   1     2     3     4     5     6     7";
-    return rows;
+    return row;
+}
+constexpr GridRow SPACER_ROW = gridRow(VERTICAL, ' ', VERTICAL, VERTICAL);
+constexpr GridRow BOTTOM_ROW = gridRow(BOTTOM_LEFT, HORIZONTAL, T_UP, BOTTOM_RIGHT);
+constexpr std::string_view COLUMN_NUMBERS = "   1     2     3     4     5     6     7";
+
+GridRow cellRow(const Board& board, int boardRow) {
+    GridRow row = SPACER_ROW;
+    for (int column = 1; column <= BOARD_COLUMNS; ++column)
+        row[6 * (column - 1) + 3] = static_cast<char>('0' + board[cellIndex(column, boardRow)]);
+    return row;
+}
+
+bool showsTextAt(const TextScreen& screen, int column, int row, std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (cellAt(screen, column + static_cast<int>(i), row).character != static_cast<std::uint8_t>(text[i]))
+            return false;
+    return true;
+}
+
+bool showsGridRow(const TextScreen& screen, int screenRow, const GridRow& row) {
+    return showsTextAt(screen, GRID_COLUMN, screenRow, std::string_view(row.data(), row.size()));
 }
 
 const char* checkTextGrid(const GameState& state, const TextScreen& screen) {
-    const std::array<std::string, 12> rows = expectedGrid(state.board);
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        for (std::size_t j = 0; j < rows[i].size(); ++j)
-            if (cellAt(screen, GRID_COLUMN + static_cast<int>(j), 2 + static_cast<int>(i)).character !=
-                static_cast<std::uint8_t>(rows[i][j]))
-                return "the text grid does not show the board";
-    return nullptr;
+    bool shown = true;
+    for (int boardRow = BOARD_ROWS; boardRow >= 1 && shown; --boardRow) {
+        const int screenRow = 2 + 2 * (BOARD_ROWS - boardRow);
+        shown = showsGridRow(screen, screenRow, SPACER_ROW) &&
+                showsGridRow(screen, screenRow + 1, cellRow(state.board, boardRow));
+    }
+    shown = shown && showsGridRow(screen, 12, BOTTOM_ROW) && showsTextAt(screen, GRID_COLUMN, 13, COLUMN_NUMBERS);
+    return shown ? nullptr : "the text grid does not show the board";
 }
 
 // A cell's coin is two rings around its centre; the rightmost pixel of the outer ring and
@@ -93,16 +110,50 @@ const char* checkGraphics(const GameState& state, const Framebuffer& fb) {
     return inMoveLoop(state) ? checkStatusColour(state, fb) : nullptr;
 }
 
+// Colours 1-9 of the table, two different ones; the computer's the first one free when it
+// takes it: the first of all as player 1, the first that player 1 left as player 2.
+constexpr Colour FIRST_COLOUR = 1, LAST_COLOUR = 9;
+const char* checkColours(const GameState& state, std::uint8_t computerPlayer) {
+    const Colour one = state.playerColour[0], two = state.playerColour[1];
+    if (one < FIRST_COLOUR || one > LAST_COLOUR || two < FIRST_COLOUR || two > LAST_COLOUR || one == two)
+        return "the players' colours are not two different ones of the table";
+    if (computerPlayer == 0) return nullptr;
+    const Colour expected = computerPlayer == 1 || one != FIRST_COLOUR ? FIRST_COLOUR : FIRST_COLOUR + 1;
+    if (state.playerColour[computerPlayer - 1] != expected)
+        return "the computer took another colour than the first one free";
+    return nullptr;
+}
+
+// The turn line below the grid, on row 15: from column 1 in English, from column 20 in German.
+bool showsComputersTurn(const TextScreen& screen) {
+    return showsTextAt(screen, 1, 15, "Your turn Computer") || showsTextAt(screen, 20, 15, "Dein Zug Computer");
+}
+
 }  // namespace
 
-const char* checkScreens(const GameState& state, EditionKind edition, ShownScreens shown) {
+const char* checkScreens(const GameState& state, EditionKind edition, std::uint8_t computerPlayer,
+                         ShownScreens shown) {
     // "q" leaves the move loop for the farewell with the state as it was.
     if (edition == EditionKind::Text)
         return inMoveLoop(state) && !showsFarewell(*shown.text) ? checkTextGrid(state, *shown.text) : nullptr;
+    // The colours are chosen before the names, and the move loop follows.
+    if (state.moveNumber >= 1)
+        if (const char* broken = checkColours(state, computerPlayer)) return broken;
     // The graphics device is open only in the move loop and at the draw banner.
     if (shown.graphics == nullptr) return nullptr;
     if (!inMoveLoop(state) && !(boardFull(state.board) && state.winner == 0))
         return "the graphics screen is open after the game ended";
+    return checkGraphics(state, *shown.graphics);
+}
+
+// The text edition draws no board of a game already won, except with the computer's winning
+// coin for its pause.
+const char* checkScreensAtPause(const GameState& state, EditionKind edition, ShownScreens shown) {
+    if (edition == EditionKind::Text) {
+        if (const char* broken = checkTextGrid(state, *shown.text)) return broken;
+        return state.winner != 0 || showsComputersTurn(*shown.text) ? nullptr : "the computer's turn does not name it";
+    }
+    if (shown.graphics == nullptr) return "the computer's move is not on the graphics screen";
     return checkGraphics(state, *shown.graphics);
 }
 
