@@ -15,7 +15,7 @@ namespace {
 constexpr int POSITIONS = 500;
 constexpr int MOST_EMPTY_CELLS = 10;
 
-TEST(solver, agreesWithPlainMinimaxOnRandomReachablePositions) {
+TEST(Solver, agreesWithPlainMinimaxOnRandomReachablePositions) {
     std::mt19937 dice(20261225);
     seedComputer(7);
     for (int i = 0; i < POSITIONS; ++i) {
@@ -38,7 +38,7 @@ TEST(solver, agreesWithPlainMinimaxOnRandomReachablePositions) {
 }
 
 // The value's scale at its ends: a win with the next coin, and a loss to the opponent's.
-TEST(solver, countsHowSoonTheGameIsDecided) {
+TEST(Solver, countsHowSoonTheGameIsDecided) {
     struct Case {
         const char* what;
         BoardPicture picture;
