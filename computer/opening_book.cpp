@@ -1,7 +1,7 @@
 // The opening book: each layer is rebuilt from the layer two coins shallower, as the
 // generator built it, and its open positions take their columns from the book's bits in the
-// order of their keys. A book whose bits do not fit its layers is not used at all: the solver
-// then answers every position.
+// order of their keys. A layer whose bits do not fit it is not used, nor any deeper layer of
+// its side: the solver then answers their positions.
 #include "computer/opening_book.h"
 
 #include <algorithm>
@@ -35,8 +35,8 @@ constexpr std::array<std::size_t, LAYERS> FIRST_ENTRY = firstEntries();
 // Static, so that the book allocates nothing; a layer's pages are touched when it is built.
 std::array<BookEntry, totalPositions()> entries;
 std::array<std::uint32_t, std::bit_ceil(2 * largestLayer())> seen;
-std::array<bool, LAYERS> built{};
-bool broken = false;
+enum class Built : std::uint8_t { Not, Whole, Broken };
+std::array<Built, LAYERS> built{};
 
 int layerOf(int coins) {
     for (std::size_t i = 0; i < LAYERS; ++i)
@@ -64,8 +64,11 @@ bool readColumnsOf(int layer, std::span<BookEntry> positions) {
     return true;
 }
 
-bool build(int layer) {
-    if (broken || built[layer]) return !broken;
+bool build(int layer);
+
+// The layer built from the one it comes from and given its columns; false when either is
+// broken.
+bool rebuild(int layer) {
     const int coins = BOOK_LAYERS[layer].coins;
     const int shallower = layerOf(coins - 2);
     if (coins > 1 && (shallower < 0 || !build(shallower))) return false;
@@ -75,9 +78,14 @@ bool build(int layer) {
     if (coins == 1) addHumanMoves(builder, BitBoard{});
     if (coins > 1) addLayerBelow(builder, entriesOf(shallower));
     const std::span<BookEntry> positions = finishLayer(builder);
-    broken = positions.size() != builder.into.size() || !readColumnsOf(layer, positions);
-    built[layer] = true;
-    return !broken;
+    return positions.size() == builder.into.size() && readColumnsOf(layer, positions);
+}
+
+// Builds the layer, and the shallower ones it comes from, unless that is done; false when it
+// is broken.
+bool build(int layer) {
+    if (built[layer] == Built::Not) built[layer] = rebuild(layer) ? Built::Whole : Built::Broken;
+    return built[layer] == Built::Whole;
 }
 
 }  // namespace
@@ -102,4 +110,10 @@ int bookPositions(int coins) {
 BookPosition bookPosition(int coins, int index) {
     const BookEntry entry = entriesOf(layerOf(coins))[static_cast<std::size_t>(index)];
     return {positionOfKey(keyOfEntry(entry)), columnsOfEntry(entry)};
+}
+
+bool bookIsWhole() {
+    bool whole = true;
+    for (std::size_t layer = 0; layer < LAYERS; ++layer) whole = build(static_cast<int>(layer)) && whole;
+    return whole;
 }

@@ -22,3 +22,6 @@ struct BookPosition {
 };
 int bookPositions(int coins);
 BookPosition bookPosition(int coins, int index);
+// Whether every layer of the book fits its columns' bits; one that does not is never used,
+// nor any deeper layer of its side.
+bool bookIsWhole();

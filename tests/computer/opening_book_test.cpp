@@ -24,6 +24,7 @@ int deepestLayerFrom(int firstCoins) {
 }
 
 TEST(OpeningBook, holdsEveryLayerOfBothSidesDownToItsDeepest) {
+    ASSERT_TRUE(bookIsWhole()) << "a layer does not fit its columns";
     for (const int firstCoins : {0, 1}) {
         SCOPED_TRACE(testing::Message() << "the computer as player " << firstCoins + 1);
         EXPECT_GT(bookPositions(firstCoins), 0);
@@ -66,7 +67,7 @@ TEST(OpeningBook, holdsEveryPositionThePerfectLevelMeets) {
 // The empty board is a draw, and a first coin in an outer column loses: the book's first
 // coin goes into columns 2 to 6, any of them.
 TEST(OpeningBook, dropsTheFirstCoinIntoAnyOfColumnsTwoToSix) {
-    EXPECT_EQ(bookColumns(BitBoard{}), 0b0111110u);
+    ASSERT_EQ(bookColumns(BitBoard{}), 0b0111110u);
     std::set<int> chosen;
     for (int seed = 0; seed < 200; ++seed) {
         seedComputer(static_cast<std::uint64_t>(seed));
