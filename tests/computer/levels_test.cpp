@@ -107,7 +107,7 @@ TEST(Levels, theSameSeedPlaysTheSameGame) {
 
 // Under perfect play the empty board is a draw (the opening book's sample checks its first
 // columns against the solver): perfect play must end no worse, from either side.
-constexpr int GAMES_PER_PAIRING = 10;
+constexpr int GAMES_PER_PAIRING = 40;
 
 // 1 a win, 0 a draw, -1 a loss, for the given player.
 int valueFor(Outcome outcome, Cell player) {
