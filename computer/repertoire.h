@@ -44,7 +44,7 @@ struct LayerBuilder {
     std::span<BookEntry> into;
     std::span<std::uint32_t> seen;
     std::size_t count = 0;
-    bool failed = false;
+    bool failed = false;  // `into` had no room, or a shallower layer named a full column
 };
 
 void startLayer(LayerBuilder& builder);
@@ -52,11 +52,11 @@ void startLayer(LayerBuilder& builder);
 // its mirror image). The layer of the empty board holds the empty board alone.
 void addPosition(LayerBuilder& builder, const BitBoard& position);
 // Adds every position that a move of the human's leads to from `position` (the computer
-// having moved, or the empty board when the human begins), unless that move ends the game or leaves the computer a position decided
-// otherwise than by a forced column.
+// having moved, or the empty board when the human begins), unless that move ends the game or
+// leaves the computer a position decided otherwise than by a forced column.
 void addHumanMoves(LayerBuilder& builder, const BitBoard& position);
 // Adds what the columns of every entry of the layer two coins shallower lead to.
 void addLayerBelow(LayerBuilder& builder, std::span<const BookEntry> shallower);
 // Sorts the layer by key and fills in the forced positions' columns; the open positions'
-// columns stay 0. Its positions, or none when `into` had no room for them all.
+// columns stay 0. Its positions, or none when the builder failed.
 std::span<BookEntry> finishLayer(LayerBuilder& builder);
