@@ -44,7 +44,7 @@ struct LayerBuilder {
     std::span<BookEntry> into;
     std::span<std::uint32_t> seen;
     std::size_t count = 0;
-    bool failed = false;  // `into` had no room, or a shallower layer named a full column
+    bool failed = false;  // no room in `into` or `seen`, or a shallower layer named a full column
 };
 
 void startLayer(LayerBuilder& builder);
