@@ -1,6 +1,7 @@
 // The solver against a plain minimax over the whole tree, on random positions that a game
-// can reach with few cells left: the same value, the same value for every column, and the
-// solver's and the perfect level's move among the best.
+// can reach with few cells left: the same value, the same value for every column (and no
+// more, as the narrow search asks it), and the solver's and the perfect level's move among
+// the best.
 #include "computer/solver.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,8 @@ TEST(Solver, agreesWithPlainMinimaxOnRandomReachablePositions) {
         for (int column = 0; column < BOARD_COLUMNS; ++column) {
             if (!expected.playable[column]) continue;
             EXPECT_EQ(valueOfMove(position, column), expected.value[column]) << "column " << column + 1;
+            EXPECT_TRUE(moveReaches(position, column, expected.value[column])) << "column " << column + 1;
+            EXPECT_FALSE(moveReaches(position, column, expected.value[column] + 1)) << "column " << column + 1;
         }
         const int chosen = perfectColumn(position);
         ASSERT_TRUE(expected.playable[chosen]);
