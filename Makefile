@@ -5,7 +5,7 @@ FUZZ_BUILD := build/fuzz
 CMAKE_ARGS := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 JOBS       := $(shell nproc)
 
-.PHONY: setup configure build book web-with-book play play-gfx check test bench soak fuzz clean web play-web
+.PHONY: setup configure build book book-check play play-gfx check test bench soak fuzz clean web play-web
 .PHONY: setup-play setup-package configure-play install uninstall package
 
 setup:
@@ -29,14 +29,23 @@ setup-package:
 configure-play: setup-play
 	@$(CONFIGURE_PLAY)
 
-build: configure book
+build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-# The computer's opening book, which the build computes with the solver: the normal build
-# computes it, before anything else is built, and the sanitizer build takes it from there.
-BOOK := $(abspath $(BUILD))/computer/generated/computer/opening_book_values.h
+# The computer's opening book is data in the tree, which every build reads: `make book`
+# computes it again with the solver, on all cores but one, and writes it there; `make
+# book-check` computes it and compares it byte for byte with the one in the tree.
+BOOK           := computer/opening_book_data.h
+BOOK_GENERATOR := $(BUILD)/computer/drobbletop_book_generator
 book: configure
-	@cmake --build $(BUILD) -j $(JOBS) --target drobbletop_opening_book
+	@cmake --build $(BUILD) -j $(JOBS) --target drobbletop_book_generator
+	@$(BOOK_GENERATOR) $(BOOK).new && mv $(BOOK).new $(BOOK) || { rm -f $(BOOK).new; exit 1; }
+	@echo "book: wrote $(BOOK)"
+
+book-check: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target drobbletop_book_generator
+	@$(BOOK_GENERATOR) $(BUILD)/opening_book_check.h
+	@cmp $(BUILD)/opening_book_check.h $(BOOK) && echo "book-check: $(BOOK) is the book the solver computes"
 
 # Playing builds only the program it starts.
 play: configure-play
@@ -57,14 +66,8 @@ WEB_PORT  := 8000
 web:
 	@scripts/setup web
 	@$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
-		-DDROBBLETOP_WEB_OUTPUT=$(abspath $(WEB_PAGES)) -DDROBBLETOP_BOOK_FROM=$(WEB_BOOK_FROM) >/dev/null
+		-DDROBBLETOP_WEB_OUTPUT=$(abspath $(WEB_PAGES)) >/dev/null
 	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
-
-# The gate's pages take the opening book that the normal build computed; `make web` alone
-# computes its own.
-WEB_BOOK_FROM :=
-web-with-book: book
-	@$(MAKE) --no-print-directory web WEB_BOOK_FROM=$(BOOK)
 
 # Serves the pages on this machine only, with Python's own web server.
 play-web: web
@@ -86,7 +89,7 @@ check: setup
 # the sanitizers; a short run of each fuzzer. The four builds, and then the four runs, go side
 # by side.
 test: setup
-	@$(SIDE_BY_SIDE) build asan-build fuzz-build web-with-book
+	@$(SIDE_BY_SIDE) build asan-build fuzz-build web
 	@$(SIDE_BY_SIDE) test-normal test-asan test-soak test-fuzz
 
 .PHONY: check-normal check-asan check-soak test-normal test-asan test-soak test-fuzz
@@ -110,17 +113,17 @@ test-fuzz:
 	@ctest --test-dir $(FUZZ_BUILD) --output-on-failure -j $(JOBS) -L fuzz --timeout 300
 
 .PHONY: asan-build fuzz-build soak fuzz
-asan-build: setup book
+asan-build: setup
 	@test -f $(ASAN_BUILD)/build.ninja || cmake -S . -B $(ASAN_BUILD) $(CMAKE_ARGS) \
-		-DDROBBLETOP_SANITIZE=ON -DDROBBLETOP_PROGRAMS=OFF -DDROBBLETOP_BENCH=OFF -DDROBBLETOP_BOOK_FROM=$(BOOK)
+		-DDROBBLETOP_SANITIZE=ON -DDROBBLETOP_PROGRAMS=OFF -DDROBBLETOP_BENCH=OFF
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 
 # The fuzzers are built with Debian's clang and libFuzzer, all code instrumented.
 FUZZ_FLAGS := -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
-fuzz-build: setup book
+fuzz-build: setup
 	@test -f $(FUZZ_BUILD)/build.ninja || cmake -S . -B $(FUZZ_BUILD) $(CMAKE_ARGS) \
 		-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS="$(FUZZ_FLAGS)" \
-		-DDROBBLETOP_FUZZ=ON -DDROBBLETOP_PROGRAMS=OFF -DDROBBLETOP_BENCH=OFF -DDROBBLETOP_BOOK_FROM=$(BOOK)
+		-DDROBBLETOP_FUZZ=ON -DDROBBLETOP_PROGRAMS=OFF -DDROBBLETOP_BENCH=OFF
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
 
 # SOAK_KEYS random keys per edition under the sanitizers, with a fresh seed, the editions
@@ -157,7 +160,9 @@ package: setup-package
 	@cmake --build $(BUILD) -j $(JOBS)
 	@cpack --config $(BUILD)/CPackConfig.cmake -B $(BUILD)/package
 
-bench: build web-with-book
+# The benchmarks, the perfect level's replay in the pages' wasm among them.
+bench: build web
+	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS) --target perfect_move_replay
 	@scripts/bench $(BUILD)
 
 clean:

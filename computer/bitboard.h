@@ -116,6 +116,25 @@ constexpr BitSet symmetricKeyOf(const BitBoard& position) {
     return key < mirror ? key : mirror;
 }
 
+// Whether a position is its own mirror image.
+constexpr bool isSymmetric(const BitBoard& position) { return mirrored(keyOf(position)) == keyOf(position); }
+
+// The position a key stands for, keyOf's inverse: in each column the key's highest bit stands
+// just above the coins, and the bits below it are the mover's coins.
+constexpr BitBoard positionOfKey(BitSet key) {
+    BitBoard position;
+    for (int column = 0; column < BOARD_COLUMNS; ++column) {
+        const BitSet bits = (key >> (column * COLUMN_BITS)) & ((BitSet{1} << COLUMN_BITS) - 1);
+        int height = BOARD_ROWS;
+        while (height > 0 && (bits >> height & 1u) == 0) --height;
+        const BitSet coins = (BitSet{1} << height) - 1;
+        position.taken |= coins << (column * COLUMN_BITS);
+        position.own |= (bits & coins) << (column * COLUMN_BITS);
+        position.coins += height;
+    }
+    return position;
+}
+
 // The column 0-6 of a single cell.
 constexpr int columnOfCell(BitSet cell) {
     int column = 0;

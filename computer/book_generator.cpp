@@ -1,151 +1,222 @@
-// Writes the opening book, a header of the values and best columns of every position of the
-// first moves, computed by the solver itself when the program is built: the early positions
-// are the slow ones to solve, and the book makes them instant. The deepest positions are
-// solved by several processes, each taking the next few of them as it gets done; the
-// positions above them follow by negamax over the book.
+// Computes the opening book with the solver and writes it as the header that every build
+// reads: `make book` writes computer/opening_book_data.h, `make book-check` computes it again
+// to compare. Layer by layer, for the computer as player 1 and as player 2, the open
+// positions are solved by all cores but one, each worker taking the next few as it gets
+// done; the columns chosen make the next layer. The columns depend only on the positions'
+// values, never on what a worker's table learnt before, so the book is the same on every run.
+#include <sched.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
+#include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <map>
 #include <new>
-#include <thread>
 #include <vector>
 
-#include "computer/book_entry.h"
+#include "computer/book_code.h"
+#include "computer/repertoire.h"
 #include "computer/solver.h"
-#include "computer/transposition_table.h"
 
 namespace {
 
-struct Known {
-    int value = 0;
-    unsigned columns = 0;  // of the key's own side
+// The deepest layer of each side: deep enough that the solver answers every position after
+// them within the computer's time (see the benchmark of the perfect level's moves).
+constexpr int DEEPEST_AS_FIRST = 12;
+constexpr int DEEPEST_AS_SECOND = 13;
+// Up to this many coins the computer plays every column that keeps the value, for variety;
+// below, one: the first from the centre out. Each extra column adds its own subtree.
+constexpr int SEVERAL_COLUMNS_UP_TO = 1;
+
+struct Layer {
+    int coins;
+    std::vector<BookEntry> entries;  // each with its columns
 };
-using Book = std::map<BitSet, Known>;
 
-// Every position with up to `deepest` coins that holds no line, each mirror pair once, in
-// the order a search meets them, so that neighbours share what the table learns.
-void collect(const BitBoard& position, int deepest, Book& seen, std::vector<BitBoard>& deepestPositions) {
-    if (!seen.emplace(symmetricKeyOf(position), Known{}).second) return;
-    if (position.coins == deepest) {
-        deepestPositions.push_back(position);
-        return;
+// The columns the computer plays in an open position.
+unsigned chosenColumns(const BitBoard& position) {
+    const int value = solvePosition(position);
+    unsigned columns = 0;
+    for (const int column : CENTRE_FIRST) {
+        if (!canPlay(position, column) || !moveReaches(position, column, value)) continue;
+        columns |= 1u << column;
+        if (position.coins > SEVERAL_COLUMNS_UP_TO) break;
     }
-    const BitSet wins = ownWinningCells(position);
-    for (int column = 0; column < BOARD_COLUMNS; ++column) {
-        if (!canPlay(position, column)) continue;
-        const BitSet cell = cellOfColumn(position, column);
-        if ((cell & wins) != 0) continue;
-        BitBoard next = position;
-        playCell(next, cell);
-        collect(next, deepest, seen, deepestPositions);
-    }
+    return columns;
 }
 
-// The columns of a position counted as its key counts them.
-unsigned columnsOfKeySide(const BitBoard& position, unsigned columns) {
-    return keyOf(position) == symmetricKeyOf(position) ? columns : mirroredColumns(columns);
-}
+// What the workers share, in memory mapped for all of them: the next position to take, then
+// each position's columns.
+constexpr std::size_t COLUMNS_AT = 64;
+constexpr std::size_t TAKEN_AT_ONCE = 4;
 
-// What the workers share, in memory mapped for all of them: the next position to take,
-// then the solved ones. A worker takes a few neighbours at a time, which share much of what
-// the table learns, and starts each such run with an empty table, so that the columns found
-// do not depend on which worker took what before: the book is the same on every build.
-constexpr std::size_t SOLVED_AT = 64;
-constexpr std::size_t TAKEN_AT_ONCE = 8;
-
-void work(const std::vector<BitBoard>& positions, std::atomic<std::size_t>& next, SolvedMove* solved) {
+void work(const std::vector<BitBoard>& positions, std::atomic<std::size_t>& next, std::uint8_t* columns) {
     for (;;) {
         const std::size_t first = next.fetch_add(TAKEN_AT_ONCE);
         if (first >= positions.size()) return;
         const std::size_t last = std::min(first + TAKEN_AT_ONCE, positions.size());
-        clearTranspositionTable();
-        for (std::size_t i = first; i < last; ++i) solved[i] = solveMove(positions[i]);
+        for (std::size_t i = first; i < last; ++i) columns[i] = static_cast<std::uint8_t>(chosenColumns(positions[i]));
     }
 }
 
-bool solveAll(const std::vector<BitBoard>& positions, Book& book) {
-    const std::size_t bytes = SOLVED_AT + positions.size() * sizeof(SolvedMove);
+// All of the cores this process may run on but one, which stays for whatever else runs.
+unsigned workerCount() {
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    const int usable = sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : 2;
+    return static_cast<unsigned>(std::max(usable - 1, 1));
+}
+
+// Fills in the columns of the layer's open positions; false when a worker failed.
+bool solveOpenPositions(Layer& layer, unsigned workers) {
+    std::vector<std::size_t> open;
+    std::vector<BitBoard> positions;
+    for (std::size_t i = 0; i < layer.entries.size(); ++i)
+        if (columnsOfEntry(layer.entries[i]) == 0) {
+            open.push_back(i);
+            positions.push_back(positionOfKey(keyOfEntry(layer.entries[i])));
+        }
+    const std::size_t bytes = COLUMNS_AT + positions.size();
     void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (memory == MAP_FAILED) return false;
     auto& next = *new (memory) std::atomic<std::size_t>(0);
-    auto* solved = new (static_cast<char*>(memory) + SOLVED_AT) SolvedMove[positions.size()];
-    // All of the machine but one core, which stays for whatever else runs.
-    const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 2u, 17u) - 1;
+    auto* columns = static_cast<std::uint8_t*>(memory) + COLUMNS_AT;
     std::vector<pid_t> running;
-    for (unsigned w = 0; w < workers; ++w) {
+    for (unsigned w = 0; w < std::min<std::size_t>(workers, positions.size()); ++w) {
         const pid_t pid = fork();
-        if (pid < 0) return false;
+        if (pid < 0) break;
         if (pid == 0) {
-            work(positions, next, solved);
+            work(positions, next, columns);
             _exit(0);
         }
         running.push_back(pid);
     }
-    bool allDone = true;
+    bool allDone = running.size() == std::min<std::size_t>(workers, positions.size());
     for (const pid_t pid : running) {
         int status = 0;
         allDone = waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0 && allDone;
     }
-    for (std::size_t i = 0; allDone && i < positions.size(); ++i)
-        book[symmetricKeyOf(positions[i])] = {solved[i].value, columnsOfKeySide(positions[i], 1u << solved[i].column)};
+    for (std::size_t i = 0; allDone && i < open.size(); ++i) {
+        allDone = columns[i] != 0;
+        layer.entries[open[i]] |= columns[i];
+    }
     munmap(memory, bytes);
     return allDone;
 }
 
-// The value and best columns of a position above the deepest ones, from its moves' values.
-Known fromMoves(const BitBoard& position, int deepest, Book& book) {
-    Known known{-LARGEST_VALUE - 1, 0};
-    const BitSet wins = ownWinningCells(position);
-    for (int column = 0; column < BOARD_COLUMNS; ++column) {
-        if (!canPlay(position, column)) continue;
-        const BitSet cell = cellOfColumn(position, column);
-        int value = valueOfWinAfter(position.coins);
-        if ((cell & wins) == 0) {
-            BitBoard next = position;
-            playCell(next, cell);
-            Known& child = book[symmetricKeyOf(next)];
-            if (next.coins < deepest && child.columns == 0) child = fromMoves(next, deepest, book);
-            value = -child.value;
-        }
-        if (value > known.value) known = {value, 0};
-        if (value == known.value) known.columns |= 1u << column;
+// The layer two coins deeper, its forced positions' columns filled in.
+Layer layerBelow(const Layer& shallower) {
+    std::size_t moves = 0;
+    for (const BookEntry entry : shallower.entries) moves += std::popcount(columnsOfEntry(entry));
+    std::vector<BookEntry> into(moves * BOARD_COLUMNS + 1);
+    std::vector<std::uint32_t> seen(std::bit_ceil(2 * into.size()));
+    LayerBuilder builder{into, seen};
+    startLayer(builder);
+    addLayerBelow(builder, shallower.entries);
+    const std::span<BookEntry> built = finishLayer(builder);
+    return {shallower.coins + 2, {built.begin(), built.end()}};
+}
+
+// The first layer of a side: the empty board, or the human's first moves.
+Layer firstLayer(int coins) {
+    std::vector<BookEntry> into(BOARD_COLUMNS);
+    std::vector<std::uint32_t> seen(2 * std::bit_ceil(into.size()));
+    LayerBuilder builder{into, seen};
+    startLayer(builder);
+    if (coins == 0)
+        addPosition(builder, BitBoard{});
+    else
+        addHumanMoves(builder, BitBoard{});
+    const std::span<BookEntry> built = finishLayer(builder);
+    return {coins, {built.begin(), built.end()}};
+}
+
+bool computeSide(int firstCoins, int deepest, unsigned workers, std::vector<Layer>& layers) {
+    Layer layer = firstLayer(firstCoins);
+    for (;;) {
+        const auto start = std::chrono::steady_clock::now();
+        if (!solveOpenPositions(layer, workers)) return false;
+        const std::size_t open = std::count_if(layer.entries.begin(), layer.entries.end(), [](BookEntry entry) {
+            return forcedColumn(positionOfKey(keyOfEntry(entry))) < 0;
+        });
+        std::fprintf(stderr, "book: %2d coins: %6zu positions, %6zu open, %7.1f s\n", layer.coins,
+                     layer.entries.size(), open,
+                     std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        const bool deeper = layer.coins + 2 <= deepest;
+        Layer next = deeper ? layerBelow(layer) : Layer{};
+        layers.push_back(std::move(layer));
+        if (!deeper) return true;
+        layer = std::move(next);
     }
-    return {known.value, columnsOfKeySide(position, known.columns)};
+}
+
+void appendBits(std::vector<std::uint8_t>& bytes, std::size_t& at, unsigned bits, int count) {
+    for (int i = 0; i < count; ++i, ++at) {
+        if (at / 8 == bytes.size()) bytes.push_back(0);
+        bytes[at / 8] |= static_cast<std::uint8_t>((bits >> i & 1u) << (at % 8));
+    }
+}
+
+bool write(const char* path, const std::vector<Layer>& layers) {
+    std::vector<std::uint8_t> bytes;
+    std::vector<BookLayer> table;
+    std::size_t at = 0, positions = 0, open = 0;
+    for (const Layer& layer : layers) {
+        table.push_back({layer.coins, static_cast<int>(layer.entries.size()), static_cast<std::uint32_t>(at)});
+        positions += layer.entries.size();
+        for (const BookEntry entry : layer.entries) {
+            if (forcedColumn(positionOfKey(keyOfEntry(entry))) >= 0) continue;
+            ++open;
+            const unsigned columns = columnsOfEntry(entry);
+            if (std::has_single_bit(columns)) {
+                appendBits(bytes, at, static_cast<unsigned>(std::countr_zero(columns)), COLUMN_CODE_BITS);
+            } else {
+                appendBits(bytes, at, SEVERAL_COLUMNS, COLUMN_CODE_BITS);
+                appendBits(bytes, at, columns, COLUMN_SET_BITS);
+            }
+        }
+    }
+    std::FILE* out = std::fopen(path, "w");
+    if (out == nullptr) return false;
+    std::fprintf(out,
+                 "// The perfect level's opening book, written by computer/book_generator.cpp (`make book`)\n"
+                 "// with the solver; `make book-check` computes it again and compares. Not for editing.\n"
+                 "// Its repertoire as player 1 up to %d coins and as player 2 up to %d: %zu positions,\n"
+                 "// %zu of them open, the others forced; %zu bytes of columns.\n",
+                 DEEPEST_AS_FIRST, DEEPEST_AS_SECOND, positions, open, bytes.size());
+    std::fprintf(out, "#pragma once\n\n#include \"computer/book_code.h\"\n\n");
+    std::fprintf(out, "// coins, positions, first bit of the columns\n");
+    std::fprintf(out, "inline constexpr BookLayer BOOK_LAYERS[] = {\n");
+    for (const BookLayer& layer : table)
+        std::fprintf(out, "    {%d, %d, %u},\n", layer.coins, layer.positions, layer.firstBit);
+    std::fprintf(out, "};\n\ninline constexpr std::uint8_t BOOK_COLUMNS[] = {\n");
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        std::fprintf(out, "%s0x%02x,%s", i % 16 == 0 ? "    " : "", bytes[i], i % 16 == 15 || i + 1 == bytes.size() ? "\n" : " ");
+    std::fprintf(out, "};\n");
+    return std::fclose(out) == 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s DEPTH OUTPUT\n", argv[0]);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT\n", argv[0]);
         return 2;
     }
-    const int deepest = std::atoi(argv[1]);
-    Book book;
-    std::vector<BitBoard> deepestPositions;
-    collect(BitBoard{}, deepest, book, deepestPositions);
-    if (!solveAll(deepestPositions, book)) {
+    const unsigned workers = workerCount();
+    std::fprintf(stderr, "book: computing with %u workers\n", workers);
+    std::vector<Layer> layers;
+    if (!computeSide(0, DEEPEST_AS_FIRST, workers, layers) || !computeSide(1, DEEPEST_AS_SECOND, workers, layers)) {
         std::fprintf(stderr, "%s: a worker failed\n", argv[0]);
         return 1;
     }
-    // Every position above the deepest ones is still without columns; each is worked out
-    // from its moves.
-    book[symmetricKeyOf(BitBoard{})] = fromMoves(BitBoard{}, deepest, book);
-
-    std::FILE* out = std::fopen(argv[2], "w");
-    if (out == nullptr) return 1;
-    std::fprintf(out, "// Generated by book_generator: every position of up to %d coins.\n", deepest);
-    std::fprintf(out, "#pragma once\n\n#include \"computer/book_entry.h\"\n\n");
-    std::fprintf(out, "inline constexpr int BOOK_DEPTH = %d;\n", deepest);
-    std::fprintf(out, "inline constexpr BookEntry OPENING_BOOK[] = {\n");
-    for (const auto& [key, known] : book)
-        std::fprintf(out, "    0x%llxu,\n", static_cast<unsigned long long>(bookEntry(key, known.value, known.columns)));
-    std::fprintf(out, "};\n");
-    return std::fclose(out) == 0 ? 0 : 1;
+    std::sort(layers.begin(), layers.end(), [](const Layer& a, const Layer& b) { return a.coins < b.coins; });
+    if (!write(argv[1], layers)) {
+        std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[1]);
+        return 1;
+    }
+    return 0;
 }

@@ -42,12 +42,23 @@ int lookAhead(const BitBoard& position, int plies, int alpha, int beta) {
     return best;
 }
 
-// What every level does first: a win at once, or any column when every move loses at once.
+// What the good and the perfect level do first: a win at once, the one column that does not
+// lose at once, or any column when every move loses at once.
 std::optional<int> obviousColumn(const BitBoard& position) {
     const BitSet playable = playableCells(position);
     if (const BitSet wins = ownWinningCells(position) & playable) return anyColumnOf(wins);
-    if (safeCells(position) == 0) return anyColumnOf(playable);
+    const BitSet safe = safeCells(position);
+    if (safe == 0) return anyColumnOf(playable);
+    if ((safe & (safe - 1)) == 0) return columnOfCell(safe);
     return std::nullopt;
+}
+
+// One of the cells of the columns, each as likely.
+int anyOfColumns(const BitBoard& position, unsigned columns) {
+    BitSet cells = 0;
+    for (int column = 0; column < BOARD_COLUMNS; ++column)
+        if ((columns >> column & 1u) != 0) cells |= cellOfColumn(position, column);
+    return anyColumnOf(cells);
 }
 
 }  // namespace
@@ -65,12 +76,11 @@ int easyColumn(const BitBoard& position) {
     return anyColumnOf(playable);
 }
 
-int goodColumn(const BitBoard& position) {
-    if (const std::optional<int> column = obviousColumn(position)) return *column;
-    // The safe columns that the look-ahead rates best, one of them at random. A column that
-    // cannot beat the best so far needs no exact value: the window starts just below it.
+unsigned goodColumns(const BitBoard& position) {
+    // The safe columns that the look-ahead rates best. A column that cannot beat the best so
+    // far needs no exact value: the window starts just below it.
     const BitSet safe = safeCells(position);
-    BitSet best = 0;
+    unsigned best = 0;
     int bestValue = -WIN - 1;
     for (int column : CENTRE_FIRST) {
         const BitSet cell = safe & columnBits(column);
@@ -80,20 +90,20 @@ int goodColumn(const BitBoard& position) {
         const int value = -lookAhead(next, GOOD_PLIES - 1, -WIN - 1, -(bestValue - 1));
         if (value < bestValue) continue;
         if (value > bestValue) best = 0;
-        best |= cell;
+        best |= 1u << column;
         bestValue = value;
     }
-    return anyColumnOf(best);
+    return best;
+}
+
+int goodColumn(const BitBoard& position) {
+    if (const std::optional<int> column = obviousColumn(position)) return *column;
+    return anyOfColumns(position, goodColumns(position));
 }
 
 int perfectColumn(const BitBoard& position) {
     if (const std::optional<int> column = obviousColumn(position)) return *column;
-    // The book names every best column of its early positions, one of them at random.
-    if (const std::optional<BookMoves> book = bookMoves(position)) {
-        BitSet cells = 0;
-        for (int column = 0; column < BOARD_COLUMNS; ++column)
-            if ((book->columns >> column & 1u) != 0) cells |= cellOfColumn(position, column);
-        return anyColumnOf(cells);
-    }
+    // The book's columns all keep the value; one of them at random.
+    if (const std::optional<unsigned> columns = bookColumns(position)) return anyOfColumns(position, *columns);
     return solveMove(position).column;
 }

@@ -16,8 +16,11 @@ int easyColumn(const BitBoard& position);
 // Good: the best column by a search of GOOD_PLIES moves ahead with an estimate of the
 // lines still open to each side; among equally good columns, any one.
 int goodColumn(const BitBoard& position);
-// Perfect: a column of the position's value under perfect play: any one of them where the
-// opening book names them all, else the one the solver finds.
+// The columns (bit c: column c) that good's search rates best, for a position where more
+// than one column does not lose at once.
+unsigned goodColumns(const BitBoard& position);
+// Perfect: a column that keeps the position's value under perfect play: one of the opening
+// book's in its repertoire, else the one the solver finds.
 int perfectColumn(const BitBoard& position);
 
 inline constexpr int GOOD_PLIES = 6;

@@ -1,18 +1,27 @@
-// The values and best columns of the positions of the first moves, computed by the solver
-// when the program was built, since those are the positions that take longest to solve.
+// The opening book: the perfect level's columns in every position of its repertoire, the
+// positions it can face from either side of the board in the first part of a game, where
+// the solver would take longest. It is data in the tree (opening_book_data.h), computed once
+// by the solver (book_generator.cpp); its layers are rebuilt from the columns when first
+// needed, one by one.
 #pragma once
 
 #include <optional>
 
 #include "computer/bitboard.h"
 
-struct BookMoves {
-    int value;
-    unsigned columns;  // bit c: column c (0-6) keeps the value
-};
+// The columns (bit c: column c, 0-6) the book plays in a position of its repertoire, none
+// for any other position. Each keeps the position's value; in a position that is its own
+// mirror image, the mirror images of the columns too.
+std::optional<unsigned> bookColumns(const BitBoard& position);
 
-// What the book knows of a position of at most bookDepth() coins that holds no line. Below
-// the deepest positions every column that keeps the value is named; for the deepest ones,
-// the one the solver found.
-std::optional<BookMoves> bookMoves(const BitBoard& position);
-int bookDepth();
+// For the tests and the benchmarks: the positions of `coins` coins the book holds (none
+// beyond its deepest layers), and the n-th of them, as its key counts it, with its columns.
+struct BookPosition {
+    BitBoard position;
+    unsigned columns;
+};
+int bookPositions(int coins);
+BookPosition bookPosition(int coins, int index);
+// Whether every layer of the book fits its columns' bits; one that does not is never used,
+// nor any deeper layer of its side.
+bool bookIsWhole();

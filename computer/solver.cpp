@@ -204,3 +204,14 @@ int valueOfMove(const BitBoard& position, int column) {
     if (next.coins == BOARD_CELLS) return 0;
     return -solvePosition(next);
 }
+
+bool moveReaches(const BitBoard& position, int column, int value) {
+    const BitSet cell = cellOfColumn(position, column);
+    if ((cell & ownWinningCells(position)) != 0) return valueOfWinAfter(position.coins) >= value;
+    BitBoard next = position;
+    playCell(next, cell);
+    if (next.coins == BOARD_CELLS) return value <= 0;
+    if (canWinAtOnce(next)) return valueOfLossAfter(position.coins) >= value;
+    // The move reaches `value` when the opponent's value stays at or below -value.
+    return negamax(next, tableKeyOf(next), -value, -value + 1) <= -value;
+}

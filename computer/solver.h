@@ -26,3 +26,6 @@ int solvePosition(const BitBoard& position);
 
 // The value for the player on the move of dropping a coin into the column (0-6, not full).
 int valueOfMove(const BitBoard& position, int column);
+// Whether that move's value is at least `value`: a single narrow search, much cheaper than
+// the move's exact value when `value` is the position's own.
+bool moveReaches(const BitBoard& position, int column, int value);

@@ -40,7 +40,7 @@ bool waitForPicture(PrivateDisplay& display, Window window, Strip whole, const s
 }
 
 // One run with `games` games; the allocations it made. The game must be back at the menu.
-std::optional<double> gameRun(PrivateDisplay& display, const std::string& program, int games,
+std::optional<Allocations> gameRun(PrivateDisplay& display, const std::string& program, int games,
                               AllocationCount& count) {
     WindowSession session(display, program, firstTextLine, FRAME_TIMEOUT);
     if (!session.shown()) return std::nullopt;
@@ -58,7 +58,7 @@ std::optional<double> gameRun(PrivateDisplay& display, const std::string& progra
 }
 
 // The trivial window given as many keys as `games` games take.
-std::optional<double> trivialRun(PrivateDisplay& display, const std::string& program, int games,
+std::optional<Allocations> trivialRun(PrivateDisplay& display, const std::string& program, int games,
                                  AllocationCount& count) {
     WindowSession session(display, program, firstTextLine, FRAME_TIMEOUT);
     if (!session.shown()) return std::nullopt;
@@ -88,6 +88,9 @@ int main() {
         }
     }
     std::printf("drobbletop-gfx, whole process, %d runs each of 0, 1 and %d games:\n", RUNS, 1 + GAMES);
-    reportAllocations("gfx: heap allocations per game after start-up", gameFigures, trivialFigures);
+    // SDL and Xlib allocate as they handle events, as much in the game as in the trivial
+    // window; the game's own code allocates nothing.
+    reportAllocations("gfx: heap allocations per game after start-up", "gfx: the game code's own of them (not SDL's, Xlib's)",
+                      gameFigures, trivialFigures, atMostTimesReference(1.05));
     return 0;
 }

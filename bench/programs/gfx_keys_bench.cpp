@@ -119,7 +119,7 @@ int main() {
     reportSamples("gfx: key to the presented frame with the new coin", "ms", gameFigures.keyMs, trivialFigures.keyMs,
                   atMost(4));
     reportSamples("gfx: peak resident memory over a game", "MiB", gameFigures.peakMib, trivialFigures.peakMib,
-                  atMost(12));
+                  atMostTimesReference(1.1));
     reportSamples("gfx: steady resident memory at the move prompt", "MiB", gameFigures.steadyMib,
                   trivialFigures.steadyMib, noTarget());
     return 0;

@@ -34,7 +34,7 @@ void typeSettled(PtySession& session, std::string_view key) {
 }
 
 // One run with `games` games between the menu and the farewell; the allocations it made.
-std::optional<double> gameRun(const std::string& program, int games, AllocationCount& count) {
+std::optional<Allocations> gameRun(const std::string& program, int games, AllocationCount& count) {
     PtySession session(program, 80, 25);
     if (!session.readUntil("_e_nglish", SCREEN_TIMEOUT)) return std::nullopt;
     typeSettled(session, "e");
@@ -49,7 +49,7 @@ std::optional<double> gameRun(const std::string& program, int games, AllocationC
 }
 
 // The trivial program given as many keys as `games` games take.
-std::optional<double> trivialRun(const std::string& program, int games, AllocationCount& count) {
+std::optional<Allocations> trivialRun(const std::string& program, int games, AllocationCount& count) {
     PtySession session(program, 80, 25);
     if (!session.readUntil("ready", SCREEN_TIMEOUT)) return std::nullopt;
     for (std::size_t key = 0; key < KEYS_PER_GAME * static_cast<std::size_t>(games); ++key) typeSettled(session, "1");
@@ -76,6 +76,7 @@ int main() {
         }
     }
     std::printf("drobbletop-txt, whole process, %d runs each of 0, 1 and %d games:\n", RUNS, 1 + GAMES);
-    reportAllocations("txt: heap allocations per game after start-up", gameFigures, trivialFigures);
+    reportAllocations("txt: heap allocations per game after start-up", "txt: the game code's own of them (not ncurses')",
+                      gameFigures, trivialFigures, atMost(0));
     return 0;
 }

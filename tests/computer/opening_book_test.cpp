@@ -1,73 +1,101 @@
-// The opening book against the solver and against itself: the columns it names for a
-// position are exactly those whose moves keep the position's value, seen from either side
-// of the board, down to its deepest positions, where the one column it names must keep the
-// value the solver gives.
+// The opening book: its layers, that it holds every position the perfect level can meet up
+// to its deepest layers, its first coin, and a sample of its layers re-solved (the shallowest
+// layers, whose positions take the solver seconds each, are sampled by
+// opening_book_shallow.cpp, in `make test`).
 #include "computer/opening_book.h"
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <random>
+#include <set>
 
-#include "computer/solver.h"
-#include "tests/computer/reference_play.h"
+#include "computer/levels.h"
+#include "computer/random.h"
+#include "tests/computer/book_sample.h"
 
 namespace {
 
-// Random play from the empty board to `coins` coins without a line on the board.
-BitBoard randomBookPosition(std::mt19937& dice, int coins) {
-    return bitBoardOf(randomReachablePosition(dice, BOARD_CELLS - coins));
+// The deepest layer of the side whose layers begin at `firstCoins`, after checking that
+// every layer of that side down to it is there.
+int deepestLayerFrom(int firstCoins) {
+    int coins = firstCoins;
+    while (coins + 2 < BOARD_CELLS && bookPositions(coins + 2) > 0) coins += 2;
+    return coins;
 }
 
-// The value of each column's move, from the book's value of the position it leads to.
-int valueOfMoveFromBook(const BitBoard& position, int column) {
-    const BitSet cell = cellOfColumn(position, column);
-    if ((cell & ownWinningCells(position)) != 0) return valueOfWinAfter(position.coins);
-    BitBoard next = position;
-    playCell(next, cell);
-    const std::optional<BookMoves> book = bookMoves(next);
-    EXPECT_TRUE(book.has_value());
-    return book ? -book->value : 0;
+TEST(OpeningBook, holdsEveryLayerOfBothSidesDownToItsDeepest) {
+    ASSERT_TRUE(bookIsWhole()) << "a layer does not fit its columns";
+    for (const int firstCoins : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "the computer as player " << firstCoins + 1);
+        EXPECT_GT(bookPositions(firstCoins), 0);
+        const int deepest = deepestLayerFrom(firstCoins);
+        EXPECT_GE(deepest, 10);
+        for (int coins = deepest + 2; coins < BOARD_CELLS; coins += 2) EXPECT_EQ(bookPositions(coins), 0) << coins;
+    }
 }
 
-TEST(openingBook, namesEveryColumnThatKeepsTheValueAboveItsDeepestPositions) {
-    std::mt19937 dice(20261225);
-    for (int i = 0; i < 400; ++i) {
-        const BitBoard position = randomBookPosition(dice, i % bookDepth());
-        SCOPED_TRACE(testing::Message() << "own " << std::hex << position.own << ", taken " << position.taken);
-        const std::optional<BookMoves> book = bookMoves(position);
-        ASSERT_TRUE(book.has_value());
-        int best = -LARGEST_VALUE - 1;
-        unsigned columns = 0;
-        for (int column = 0; column < BOARD_COLUMNS; ++column) {
-            if (!canPlay(position, column)) continue;
-            const int value = valueOfMoveFromBook(position, column);
-            if (value > best) best = value, columns = 0;
-            if (value == best) columns |= 1u << column;
+// Games of the perfect level against moves at random, from either side, up to the deepest
+// layer of its side: each position where it has more than one column that does not lose at
+// once is in the book.
+TEST(OpeningBook, holdsEveryPositionThePerfectLevelMeets) {
+    std::mt19937 dice(20270102);
+    for (int game = 0; game < 400; ++game) {
+        const int perfectMovesAt = game % 2;
+        const int deepest = deepestLayerFrom(perfectMovesAt);
+        seedComputer(static_cast<std::uint64_t>(game));
+        BitBoard position;
+        while (position.coins <= deepest) {
+            int column = 0;
+            if (position.coins % 2 == perfectMovesAt) {
+                const BitSet safe = safeCells(position);
+                if (!canWinAtOnce(position) && (safe & (safe - 1)) != 0) {
+                    ASSERT_TRUE(bookColumns(position).has_value()) << "game " << game << ":\n" << pictureOfPosition(position);
+                }
+                column = perfectColumn(position);
+            } else {
+                do column = static_cast<int>(dice() % BOARD_COLUMNS);
+                while (!canPlay(position, column));
+            }
+            const BitSet cell = cellOfColumn(position, column);
+            const bool wins = (cell & ownWinningCells(position)) != 0;
+            playCell(position, cell);
+            if (wins) break;
         }
-        EXPECT_EQ(book->value, best);
-        EXPECT_EQ(book->columns, columns);
     }
 }
 
-TEST(openingBook, namesAColumnThatKeepsTheSolversValueInItsDeepestPositions) {
-    std::mt19937 dice(7);
-    for (int i = 0; i < 3; ++i) {
-        const BitBoard position = randomBookPosition(dice, bookDepth());
-        SCOPED_TRACE(testing::Message() << "own " << std::hex << position.own << ", taken " << position.taken);
-        const std::optional<BookMoves> book = bookMoves(position);
-        ASSERT_TRUE(book.has_value());
-        ASSERT_EQ(std::popcount(book->columns), 1);
-        const int column = std::countr_zero(book->columns);
-        ASSERT_TRUE(canPlay(position, column));
-        EXPECT_EQ(valueOfMove(position, column), book->value);
-        EXPECT_EQ(solvePosition(position), book->value);
+// The empty board is a draw, and a first coin in an outer column loses: the book's first
+// coin goes into columns 2 to 6, any of them.
+TEST(OpeningBook, dropsTheFirstCoinIntoAnyOfColumnsTwoToSix) {
+    ASSERT_EQ(bookColumns(BitBoard{}), 0b0111110u);
+    std::set<int> chosen;
+    for (int seed = 0; seed < 200; ++seed) {
+        seedComputer(static_cast<std::uint64_t>(seed));
+        chosen.insert(perfectColumn(BitBoard{}) + 1);
     }
+    EXPECT_EQ(chosen, (std::set<int>{2, 3, 4, 5, 6}));
 }
 
-TEST(openingBook, knowsNothingDeeper) {
+// A position the perfect level never lets a game reach, and one deeper than the book.
+TEST(OpeningBook, knowsNothingOutsideThePerfectLevelsRepertoire) {
+    BitBoard outerFirst;
+    for (const int column : {0, 3}) playCell(outerFirst, cellOfColumn(outerFirst, column));
+    EXPECT_FALSE(bookColumns(outerFirst).has_value());
     std::mt19937 dice(1);
-    EXPECT_FALSE(bookMoves(randomBookPosition(dice, bookDepth() + 1)).has_value());
+    BitBoard deep;
+    while (deep.coins < deepestLayerFrom(0) + 2) {
+        const int column = static_cast<int>(dice() % BOARD_COLUMNS);
+        if (canPlay(deep, column) && (cellOfColumn(deep, column) & ownWinningCells(deep)) == 0)
+            playCell(deep, cellOfColumn(deep, column));
+    }
+    EXPECT_FALSE(bookColumns(deep).has_value());
 }
+
+class OpeningBookLayer : public testing::TestWithParam<int> {};
+
+TEST_P(OpeningBookLayer, aSampleOfItsPositionsKeepsTheSolversValue) { checkSampleOfLayer(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Coins, OpeningBookLayer, testing::ValuesIn(bookLayers(4, BOARD_CELLS)),
+                         testing::PrintToStringParamName());
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The solver against a plain minimax over the whole tree, on random positions that a game
-// can reach with few cells left: the same value, the same value for every column, and the
-// solver's and the perfect level's move among the best.
+// can reach with few cells left: the same value, the same value for every column (and no
+// more, as the narrow search asks it), and the solver's and the perfect level's move among
+// the best.
 #include "computer/solver.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@ namespace {
 constexpr int POSITIONS = 500;
 constexpr int MOST_EMPTY_CELLS = 10;
 
-TEST(solver, agreesWithPlainMinimaxOnRandomReachablePositions) {
+TEST(Solver, agreesWithPlainMinimaxOnRandomReachablePositions) {
     std::mt19937 dice(20261225);
     seedComputer(7);
     for (int i = 0; i < POSITIONS; ++i) {
@@ -30,6 +31,8 @@ TEST(solver, agreesWithPlainMinimaxOnRandomReachablePositions) {
         for (int column = 0; column < BOARD_COLUMNS; ++column) {
             if (!expected.playable[column]) continue;
             EXPECT_EQ(valueOfMove(position, column), expected.value[column]) << "column " << column + 1;
+            EXPECT_TRUE(moveReaches(position, column, expected.value[column])) << "column " << column + 1;
+            EXPECT_FALSE(moveReaches(position, column, expected.value[column] + 1)) << "column " << column + 1;
         }
         const int chosen = perfectColumn(position);
         ASSERT_TRUE(expected.playable[chosen]);
@@ -38,7 +41,7 @@ TEST(solver, agreesWithPlainMinimaxOnRandomReachablePositions) {
 }
 
 // The value's scale at its ends: a win with the next coin, and a loss to the opponent's.
-TEST(solver, countsHowSoonTheGameIsDecided) {
+TEST(Solver, countsHowSoonTheGameIsDecided) {
     struct Case {
         const char* what;
         BoardPicture picture;
