@@ -132,7 +132,7 @@ TEST(StartOptions, ASeedIsDecimalDigitsOfTheWhole64BitRangeAndNothingElse) {
         for (const StartParse& parse : {fromEnvironment, fromAddress}) {
             EXPECT_EQ(parse.request, c.seed ? StartRequest::Play : StartRequest::Refused);
             EXPECT_EQ(parse.options.seed, c.seed);
-            if (!c.seed) EXPECT_EQ(parse.problem, StartProblem::BadSeed);
+            EXPECT_EQ(parse.problem, c.seed ? StartProblem::None : StartProblem::BadSeed);
         }
     }
 }

@@ -131,7 +131,9 @@ TEST(PointerChoices, TheColoursAreTheirEntriesOfTheTableWhereverItHasScrolledTo)
     EXPECT_EQ(offered, (std::vector<std::string>{"1 nowhere", "6 nowhere", "2 nowhere", "7 nowhere", "3 nowhere",
                                                  "8 nowhere", "9", "5"}));
     for (const Choice& choice : run.atKey(scrolledAt).choices)
-        if (choice.keys == "9") EXPECT_EQ(choice.label, "LightBlue");
+        if (choice.keys == "9") {
+            EXPECT_EQ(choice.label, "LightBlue");
+        }
 }
 
 TEST(PointerChoices, ANamePromptTakesNoClickAndAMoveErrorIsDismissedByOne) {
