@@ -25,22 +25,30 @@ DEVTOOLS_MODIFIERS = {SHIFT: 8, CTRL: 2, ALT: 1, META: 4}
 PALETTE = ['000000', '0000AA', '00AA00', '00AAAA', 'AA0000', 'AA00AA', 'AA5500', 'AAAAAA',
            '555555', '5555FF', '55FF55', '55FFFF', 'FF5555', 'FF55FF', 'FFFF55', 'FFFFFF']
 
+# The canvas's frame pixels: its drawing buffer holds each one as a square of a whole number
+# of pixels, whose top-left pixel is read.
+FRAME_PIXELS = '''
+const canvas = document.getElementById('screen');
+const factor = canvas.width / 640;
+const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+const rgbAt = (x, y) => { const i = ((y * factor) * canvas.width + x * factor) * 4;
+                          return (data[i] << 16) | (data[i + 1] << 8) | data[i + 2]; };
+'''
+
 # The canvas as colour numbers, hashed as web_frames hashes the native frame (FNV-1a).
-FRAME_HASH_SCRIPT = '''
-const data = document.getElementById('screen').getContext('2d').getImageData(0, 0, 640, 480).data;
+FRAME_HASH_SCRIPT = FRAME_PIXELS + '''
 const palette = new Map(arguments[0].map((hex, index) => [parseInt(hex, 16), index]));
 let hash = 2166136261;
-for (let i = 0; i < data.length; i += 4) {
-  const colour = palette.get((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]);
+for (let y = 0; y < 480; y++) for (let x = 0; x < 640; x++) {
+  const colour = palette.get(rgbAt(x, y));
   hash = Math.imul(hash ^ (colour === undefined ? 255 : colour), 16777619) >>> 0;
 }
 return hash.toString(16).padStart(8, '0');
 '''
 
-COLOURS_SCRIPT = '''
-const data = document.getElementById('screen').getContext('2d').getImageData(0, 0, 640, 480).data;
+COLOURS_SCRIPT = FRAME_PIXELS + '''
 const seen = new Set();
-for (let i = 0; i < data.length; i += 4) seen.add((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]);
+for (let y = 0; y < 480; y++) for (let x = 0; x < 640; x++) seen.add(rgbAt(x, y));
 return Array.from(seen);
 '''
 
@@ -89,7 +97,7 @@ class Browser:
         threading.Thread(target=self.server.serve_forever, daemon=True).start()
         options = webdriver.ChromeOptions()
         options.binary_location = CHROMIUM
-        for argument in ['--headless=new', '--disable-gpu', '--window-size=1400,1100',
+        for argument in ['--headless=new', '--disable-gpu', '--window-size=1400,1200',
                          '--disable-background-networking', '--no-first-run']:
             options.add_argument(argument)
         # Chromium's sandbox refuses to run as root; as any other user it stays on.
