@@ -59,11 +59,25 @@ void ScreenDescription::end() {
     if (length < text.size()) text[length++] = '\n';
 }
 
+// The underscores round a letter mark the key to press ("_s_tart game"); they are not said.
+bool marksKey(const std::array<char32_t, SCREEN_COLUMNS>& row, std::size_t at) {
+    return at + 2 < row.size() && row[at] == U'_' && row[at + 2] == U'_' && row[at + 1] != U' ' && row[at + 1] != U'_';
+}
+
 void describeTextScreen(const TextScreen& screen, std::span<const FrameArea> leftOut, ScreenDescription& description) {
     for (int row = 1; row <= SCREEN_ROWS; ++row) {
-        Words words{description};
+        std::array<char32_t, SCREEN_COLUMNS> glyphs{};
         for (int column = 1; column <= SCREEN_COLUMNS; ++column)
-            words.add(leftOutCell(leftOut, column, row) ? U' ' : cp850::glyph(cellAt(screen, column, row).character));
+            glyphs[column - 1] = leftOutCell(leftOut, column, row) ? U' ' : cp850::glyph(cellAt(screen, column, row).character);
+        Words words{description};
+        for (std::size_t at = 0; at < glyphs.size(); ++at) {
+            if (marksKey(glyphs, at)) {
+                words.add(glyphs[at + 1]);
+                at += 2;
+            } else {
+                words.add(glyphs[at]);
+            }
+        }
         words.end();
     }
 }

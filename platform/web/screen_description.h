@@ -40,7 +40,8 @@ struct ScreenDescription {
 
 // Each row of the text screen that shows something, as its text: the cells inside the areas
 // `leftOut` are left out (a drawing described otherwise), box-drawing and block characters
-// stand for blanks, and runs of blanks are one.
+// stand for blanks, runs of blanks are one, and the underscores that mark a key ("_s_tart")
+// are dropped.
 void describeTextScreen(const TextScreen& screen, std::span<const FrameArea> leftOut, ScreenDescription& description);
 // The graphics screen's texts, those on the same pixel row as one line.
 void describeGraphicsTexts(const GraphicsTexts& texts, ScreenDescription& description);

@@ -152,6 +152,53 @@ class Browser:
         self.driver.execute_cdp_cmd('Input.dispatchKeyEvent',
                                     {'type': 'keyUp', 'key': key, 'code': code, 'modifiers': devtools})
 
+    def emulate(self, width, height, ratio=1, touch=False):
+        """A viewport of width x height CSS pixels at `ratio` device pixels per CSS pixel, a
+        phone's touch screen with `touch`; None for the window's own."""
+        if width is None:
+            self.driver.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
+        else:
+            self.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
+                'width': width, 'height': height, 'deviceScaleFactor': ratio, 'mobile': touch})
+        self.driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled',
+                                    {'enabled': touch, 'maxTouchPoints': 5 if touch else 1})
+
+    def tap(self, x, y):
+        """A finger's tap at CSS pixel (x, y) of the viewport."""
+        self.driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchStart', 'touchPoints': [{'x': x, 'y': y}]})
+        self.driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchEnd', 'touchPoints': []})
+
+    def frame_point(self, x, y):
+        """Where frame pixel (x, y) lies in the viewport, at its middle."""
+        left, top, width = self.script(
+            'const box = document.getElementById("screen").getBoundingClientRect();'
+            'return [box.left, box.top, box.width];')
+        scale = width / 640
+        return left + (x + 0.5) * scale, top + (y + 0.5) * scale
+
+    def buttons(self):
+        """The page's buttons for the prompt: their labels, colours and boxes (CSS pixels)."""
+        return self.script('''return Array.from(document.querySelectorAll('#choices button')).map(b => {
+            const r = b.getBoundingClientRect(), s = getComputedStyle(b);
+            return {label: b.textContent, colour: s.backgroundColor, left: r.left, top: r.top,
+                    width: r.width, height: r.height};
+        });''')
+
+    def tap_button(self, label):
+        button = next((b for b in self.buttons() if b['label'] == label), None)
+        check(button is not None, f'a button "{label}" among {[b["label"] for b in self.buttons()]}')
+        self.tap(button['left'] + button['width'] / 2, button['top'] + button['height'] / 2)
+
+    def said(self):
+        """What the page's live region says now."""
+        return self.script('return document.getElementById("said").textContent')
+
+    def accessibility_tree(self):
+        """Chromium's accessibility tree of the page: (role, name) of every node that has a name."""
+        nodes = self.driver.execute_cdp_cmd('Accessibility.getFullAXTree', {})['nodes']
+        return [(node.get('role', {}).get('value'), node.get('name', {}).get('value', ''))
+                for node in nodes if not node.get('ignored') and node.get('name', {}).get('value')]
+
     def click(self, x, y):
         """A click at frame pixel (x, y) of the canvas, wherever the page shows it."""
         left, top, width = self.script(
