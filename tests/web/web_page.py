@@ -85,6 +85,13 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
+class QuietServer(http.server.ThreadingHTTPServer):
+    """A browser that goes away mid-answer (a page left, a fetch cut off) is no error."""
+
+    def handle_error(self, request, client_address):
+        pass
+
+
 class Browser:
     """One headless Chromium and one server of the pages' folder."""
 
@@ -92,9 +99,9 @@ class Browser:
         check(os.path.isfile(os.path.join(pages, 'drobbletop-gfx.html')),
               f'no pages in {pages}: make web builds them')
         self.frames_tool = frames_tool
-        handler = functools.partial(QuietHandler, directory=pages)
-        self.server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
-        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+        self.pages = pages
+        self.server = None
+        self.serve(pages)
         options = webdriver.ChromeOptions()
         options.binary_location = CHROMIUM
         for argument in ['--headless=new', '--disable-gpu', '--window-size=1400,1200',
@@ -107,10 +114,21 @@ class Browser:
         self.driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
         self.console = []
 
+    def serve(self, pages, port=0):
+        """Serves the folder, on the port given or a free one."""
+        handler = functools.partial(QuietHandler, directory=pages)
+        self.server = QuietServer(('127.0.0.1', port), handler)
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+
+    def stop_serving(self):
+        """No server any more: the address refuses every connection."""
+        self.server.shutdown()
+        self.server.server_close()
+
     def close(self):
         self.collect_console()
         self.driver.quit()
-        self.server.shutdown()
+        self.stop_serving()
 
     def url(self, page):
         return f'http://127.0.0.1:{self.server.server_port}/{page}'
@@ -206,6 +224,12 @@ class Browser:
             'return [box.left, box.top, box.width];')
         scale = width / 640
         at = {'x': left + (x + 0.5) * scale, 'y': top + (y + 0.5) * scale, 'button': 'left', 'clickCount': 1}
+        for kind in ('mousePressed', 'mouseReleased'):
+            self.driver.execute_cdp_cmd('Input.dispatchMouseEvent', dict(at, type=kind))
+
+    def click_at(self, x, y, count=1):
+        """A mouse click at CSS pixel (x, y) of the viewport, the `count`th of a run of clicks."""
+        at = {'x': x, 'y': y, 'button': 'left', 'clickCount': count}
         for kind in ('mousePressed', 'mouseReleased'):
             self.driver.execute_cdp_cmd('Input.dispatchMouseEvent', dict(at, type=kind))
 
