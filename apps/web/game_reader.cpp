@@ -8,7 +8,6 @@
 
 #include "platform/devices.h"
 #include "platform/host.h"
-#include "platform/web/web_host.h"
 #include "rules/moves.h"
 
 namespace {

@@ -2,6 +2,7 @@
 #include "platform/web/screen_description.h"
 
 #include "platform/codepage.h"
+#include "platform/devices.h"
 #include "platform/frame.h"
 #include "platform/utf8.h"
 
@@ -94,4 +95,11 @@ void describeGraphicsTexts(const GraphicsTexts& texts, ScreenDescription& descri
         words.end();
         first = next;
     }
+}
+
+void describeScreenAlone(const Prompt*, ScreenDescription& description) {
+    if (graphicsIsOpen())
+        describeGraphicsTexts(graphicsTexts(), description);
+    else
+        describeTextScreen(textScreen(), {}, description);
 }

@@ -45,3 +45,10 @@ struct ScreenDescription {
 void describeTextScreen(const TextScreen& screen, std::span<const FrameArea> leftOut, ScreenDescription& description);
 // The graphics screen's texts, those on the same pixel row as one line.
 void describeGraphicsTexts(const GraphicsTexts& texts, ScreenDescription& description);
+
+// Describes the screen at a wait for a key (`prompt` what the game waits for), at a pause and
+// at the end (`prompt` null): what the browser host asks at each of them.
+using ScreenDescriber = void (*)(const Prompt* prompt, ScreenDescription& description);
+
+// The screen's own lines: the text screen's rows, or the graphics screen's texts.
+void describeScreenAlone(const Prompt* prompt, ScreenDescription& description);

@@ -133,13 +133,6 @@ void describe(const Prompt* prompt) {
 
 }  // namespace
 
-void describeScreenAlone(const Prompt*, ScreenDescription& description) {
-    if (graphicsIsOpen())
-        describeGraphicsTexts(graphicsTexts(), description);
-    else
-        describeTextScreen(textScreen(), {}, description);
-}
-
 // Called by the page's listeners, also while the program waits for a key.
 extern "C" {
 

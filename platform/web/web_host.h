@@ -9,13 +9,6 @@
 #include "platform/host.h"
 #include "platform/web/screen_description.h"
 
-// Describes the screen at a wait for a key (`prompt` what the game waits for), at a pause and
-// at the end (`prompt` null).
-using ScreenDescriber = void (*)(const Prompt* prompt, ScreenDescription& description);
-
-// The screen's own lines: the text screen's rows, or the graphics screen's texts.
-void describeScreenAlone(const Prompt* prompt, ScreenDescription& description);
-
 class WebHost final : public Host {
 public:
     // Reads both fonts from the page's data; without either the page says so in both
