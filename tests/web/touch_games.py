@@ -1,4 +1,4 @@
-"""Whole games by touch alone on a phone, upright (390 x 844 CSS pixels) and on its side
+"""Games by touch alone on a phone, upright (390 x 844 CSS pixels) and on its side
 (844 x 390), at 3 device pixels per CSS pixel: every prompt's choices as buttons of at least
 44 x 44 CSS pixels in the screen's own words, in the game's language, the colours in their
 colours and a taken colour not offered; taps on the board's columns, a tap on a column that
@@ -10,10 +10,9 @@ picture takes the width, and on its side it stays whole above an open keyboard."
 import time
 
 import games
-from web_page import check, run, typed
+from web_page import check, typed
 
 PAGES = {'text': 'drobbletop-txt.html', 'graphics': 'drobbletop-gfx.html'}
-PHONES = [(390, 844), (844, 390)]
 KEYBOARD_HEIGHT = 200
 DOUBLE_TAP_SECONDS = 0.6
 # The palette's colours of the colour table's entries, as the buttons show them.
@@ -116,42 +115,51 @@ def colour_buttons(browser, taken=None):
         check(taken is None or taken not in shown, f'the taken colour {taken} is offered: {shown}')
 
 
-def test(browser):
-    for width, height in PHONES:
+def play_on_phone(browser, width, height):
+    """Two games in each edition by touch on a phone of width x height CSS pixels."""
+    browser.emulate(width, height, 3, touch=True)
+
+    def keyboard_check():
+        if width < height:
+            return
+        # An open keyboard leaves the picture whole above it, its status panel in view.
+        browser.emulate(width, height - KEYBOARD_HEIGHT, 3, touch=True)
+        browser.wait_for(lambda: browser.script('return document.getElementById("screen").getBoundingClientRect().bottom')
+                         <= height - KEYBOARD_HEIGHT + 0.5, 'the picture above the keyboard')
         browser.emulate(width, height, 3, touch=True)
 
-        def keyboard_check():
-            if width < height:
-                return
-            # An open keyboard leaves the picture whole above it, its status panel in view.
-            browser.emulate(width, height - KEYBOARD_HEIGHT, 3, touch=True)
-            browser.wait_for(lambda: browser.script('return document.getElementById("screen").getBoundingClientRect().bottom')
-                             <= height - KEYBOARD_HEIGHT + 0.5, 'the picture above the keyboard')
-            browser.emulate(width, height, 3, touch=True)
+    for edition, page in PAGES.items():
+        seen = {'prompt': 0}
 
-        for edition, page in PAGES.items():
-            seen = {'prompt': 0}
+        def at_prompt():
+            seen['prompt'] += 1
+            if edition == 'graphics' and seen['prompt'] in (3, 4):
+                colour_buttons(browser, None if seen['prompt'] == 3 else 'Red')
 
-            def at_prompt():
-                seen['prompt'] += 1
-                if edition == 'graphics' and seen['prompt'] in (3, 4):
-                    colour_buttons(browser, None if seen['prompt'] == 3 else 'Red')
+        play_by_touch(browser, page, edition, two_player_actions(edition), keyboard_check=keyboard_check,
+                      at_prompt=at_prompt)
+        if width < height:
+            picture = browser.script('return document.getElementById("screen").getBoundingClientRect().width')
+            check(picture >= 0.95 * width, f'the picture is {picture} of {width} CSS pixels wide')
 
-            play_by_touch(browser, page, edition, two_player_actions(edition), keyboard_check=keyboard_check,
-                          at_prompt=at_prompt)
-            if width < height:
-                picture = browser.script('return document.getElementById("screen").getBoundingClientRect().width')
-                check(picture >= 0.95 * width, f'the picture is {picture} of {width} CSS pixels wide')
-
-            query = 'computer=easy&seed=16'
-            opening = 'es' + ('4' if edition == 'graphics' else '') + 'Ann\r'
-            ending = '\r' + ('n\r' if edition == 'graphics' else 'n') + '\r'
-            moves = games.whole_game_against_computer(browser, edition, opening, ending, query)
-            actions = [('button', 'English', 'e'), ('button', 'start game', 's')]
-            actions += [('button', 'Red', '4')] if edition == 'graphics' else []
-            actions += [('name', 'Ann', 'Ann\r')] + [('column', int(c), c) for c in moves]
-            actions += [('button', 'Continue', '\r'), ('button', 'N', ending[1:-1]), ('picture', None, '\r')]
-            play_by_touch(browser, page, edition, actions, query)
+        query = 'computer=easy&seed=16'
+        opening = 'es' + ('4' if edition == 'graphics' else '') + 'Ann\r'
+        ending = '\r' + ('n\r' if edition == 'graphics' else 'n') + '\r'
+        moves = games.whole_game_against_computer(browser, edition, opening, ending, query)
+        actions = [('button', 'English', 'e'), ('button', 'start game', 's')]
+        actions += [('button', 'Red', '4')] if edition == 'graphics' else []
+        actions += [('name', 'Ann', 'Ann\r')] + [('column', int(c), c) for c in moves]
+        actions += [('button', 'Continue', '\r'), ('button', 'N', ending[1:-1]), ('picture', None, '\r')]
+        play_by_touch(browser, page, edition, actions, query)
 
 
-run(test)
+
+def german_buttons(browser):
+    """The buttons speak the game's language once it is chosen."""
+    browser.open('drobbletop-txt.html')
+    check([b['label'] for b in browser.buttons()] == ['Deutsch', 'English'], 'the language buttons')
+    before = browser.waits()
+    browser.tap_button('Deutsch')
+    wait_for_answer(browser, before, 'Deutsch')
+    labels = [b['label'] for b in browser.buttons()]
+    check(labels == ['Spiel starten', 'Anleitung', 'Credits', 'Ende'], f'the German menu buttons: {labels}')
