@@ -10,12 +10,10 @@ var drobbletopPage = (function () {
   var LONG_PRESS_MILLISECONDS = 500;
   var canvas = document.getElementById('screen');
   var context = canvas.getContext('2d', {alpha: false});
-  // The frame as the program draws it, one canvas pixel a frame pixel; the page's canvas shows
-  // it at the layout's whole factor.
-  var frame = document.createElement('canvas');
-  frame.width = WIDTH;
-  frame.height = HEIGHT;
-  var frameContext = frame.getContext('2d', {alpha: false});
+  // The program's whole frame as RGBA in its memory, once it drew the first; and, while the
+  // canvas is drawn at a whole factor above 1, a canvas of the frame's own size to scale from.
+  var rgba = 0;
+  var frame = null;
   var field = document.getElementById('keys');
   var notice = document.getElementById('end');
   var wake = null;    // resumes the program where it waits for input
@@ -148,7 +146,20 @@ var drobbletopPage = (function () {
   }
 
   function showFrameRows(first, count) {
+    if (rgba === 0) return;
+    var image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba + first * WIDTH * 4, count * WIDTH * 4),
+                              WIDTH, count);
     var factor = canvas.width / WIDTH;
+    if (factor === 1) {
+      context.putImageData(image, 0, first);
+      return;
+    }
+    if (frame === null) {
+      frame = document.createElement('canvas');
+      frame.width = WIDTH;
+      frame.height = HEIGHT;
+    }
+    frame.getContext('2d', {alpha: false}).putImageData(image, 0, first);
     context.imageSmoothingEnabled = false;
     context.drawImage(frame, 0, first, WIDTH, count, 0, first * factor, WIDTH * factor, count * factor);
   }
@@ -217,6 +228,14 @@ var drobbletopPage = (function () {
   watchResolution();
   relayout();
 
+  // The program as the page began compiling it while this script loaded (served.js).
+  if (window.drobbletopProgram) {
+    Module['instantiateWasm'] = function (imports, receive) {
+      window.drobbletopProgram.then(function (program) { return WebAssembly.instantiate(program, imports); })
+                              .then(function (instance) { receive(instance); });
+      return {};
+    };
+  }
   // Opened from a file the page can fetch neither its fonts nor its program: it says so and
   // the program is never started.
   if (!served) {
@@ -228,9 +247,8 @@ var drobbletopPage = (function () {
 
   return {
     counts: counts,
-    drawRows: function (rgba, first, count) {
-      var pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba + first * WIDTH * 4, count * WIDTH * 4);
-      frameContext.putImageData(new ImageData(pixels, WIDTH, count), 0, first);
+    drawRows: function (pixels, first, count) {
+      rgba = pixels;
       showFrameRows(first, count);
       counts.drawnTime = performance.now();
       if (counts.frames++ === 0) counts.firstFrame = counts.drawnTime;

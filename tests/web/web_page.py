@@ -95,7 +95,7 @@ class QuietServer(http.server.ThreadingHTTPServer):
 class Browser:
     """One headless Chromium and one server of the pages' folder."""
 
-    def __init__(self, pages, frames_tool=None):
+    def __init__(self, pages, frames_tool=None, arguments=()):
         check(os.path.isfile(os.path.join(pages, 'drobbletop-gfx.html')),
               f'no pages in {pages}: make web builds them')
         self.frames_tool = frames_tool
@@ -105,7 +105,7 @@ class Browser:
         options = webdriver.ChromeOptions()
         options.binary_location = CHROMIUM
         for argument in ['--headless=new', '--disable-gpu', '--window-size=1400,1200',
-                         '--disable-background-networking', '--no-first-run']:
+                         '--disable-background-networking', '--no-first-run', *arguments]:
             options.add_argument(argument)
         # Chromium's sandbox refuses to run as root; as any other user it stays on.
         if os.geteuid() == 0:
