@@ -23,7 +23,7 @@ from web_page import Browser, QuietServer, typed  # noqa: E402
 DRAWN_GAME = '11111322222433334444555557666677776'
 LOADS = 25
 IDLE_SECONDS = 10
-IDLE_ROUNDS = 3
+IDLE_ROUNDS = 5
 SETTLE_SECONDS = 5
 GAMES = 100
 
@@ -114,9 +114,9 @@ def key_to_frame(browser, page, before, moves):
     return latencies
 
 
-def chromium_seconds(browser):
-    """The processor time of every process of the browser's (chromedriver's children on), every
-    thread's, to the nanosecond as the scheduler counts it."""
+def chromium_times(browser):
+    """The processor time of every process of the browser's (chromedriver's children on), each
+    process's threads together, to the nanosecond as the scheduler counts it, by process."""
     root = browser.driver.service.process.pid
     children = {}
     for pid in filter(str.isdigit, os.listdir('/proc')):
@@ -130,12 +130,12 @@ def chromium_seconds(browser):
         except OSError:
             continue
         children.setdefault(parent, []).append((int(pid), nanoseconds))
-    total, pending = 0, [root]
+    times, pending = {}, [root]
     while pending:
         for pid, nanoseconds in children.get(pending.pop(), []):
-            total += nanoseconds
+            times[pid] = nanoseconds
             pending.append(pid)
-    return total / 1e9
+    return times
 
 
 def idle_seconds(browser, url, prepare=None):
@@ -153,9 +153,10 @@ def idle_seconds(browser, url, prepare=None):
     # What a page does once after it loaded (its program's compilation in the background, the
     # service worker's start) is done by then.
     time.sleep(SETTLE_SECONDS)
-    start = chromium_seconds(browser)
+    start = chromium_times(browser)
     time.sleep(IDLE_SECONDS)
-    return chromium_seconds(browser) - start
+    # A process that ended meanwhile (the closed tab's) is not the waiting tab's cost.
+    return sum(nanoseconds - start.get(pid, 0) for pid, nanoseconds in chromium_times(browser).items()) / 1e9
 
 
 # One game from the menu back to the menu, in each edition.

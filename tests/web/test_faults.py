@@ -2,11 +2,13 @@
 character; a missing or broken font, and a page opened as a file, are said at once in both
 languages and no game starts; the second click of a double click is no second move, while a
 quick click on another column is; a click is taken at the frame pixel under it, not the
-nearest one; leaving asks first only while a game is under way."""
+nearest one; on a touch screen a long press is no tap and opens no menu; leaving asks first
+only while a game is under way."""
 
 import os
 import shutil
 import tempfile
+import time
 
 from web_page import check, run, typed
 
@@ -95,6 +97,28 @@ def test_click_position(browser):
     check(browser.frame_hash() == frames[-1][-1], "the right half of column 1's last pixel is column 1")
 
 
+def test_long_press(browser):
+    """On a touch screen a long press is no tap: no move, no menu; a tap then plays."""
+    browser.emulate(390, 844, 3, touch=True)
+    _, frames = browser.native_frames('graphics', typed('es41Ann\rBen\r1'))
+    browser.open('drobbletop-gfx.html')
+    browser.press_and_wait(typed('es41Ann\rBen\r'))
+    browser.script('window.menus = 0; document.addEventListener("contextmenu", e => menus += e.defaultPrevented ? 0 : 1)')
+    waits, shown = browser.waits(), browser.frame_hash()
+    x, y = browser.frame_point(50, 200)
+    browser.driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchStart', 'touchPoints': [{'x': x, 'y': y}]})
+    time.sleep(0.8)
+    browser.driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchEnd', 'touchPoints': []})
+    browser.script('return new Promise(resolve => setTimeout(resolve, 100))')
+    check(browser.waits() == waits and browser.frame_hash() == shown, 'a long press made a move')
+    check(browser.script('return menus') == 0, 'a long press opened a menu')
+    time.sleep(0.6)
+    browser.tap(x, y)
+    browser.wait_for(lambda: browser.waits() > waits, 'the tap after the long press')
+    check(browser.frame_hash() == frames[-1][-1], 'the tap after the long press plays')
+    browser.emulate(None, None)
+
+
 def asks_before_leaving(browser):
     return browser.script('return !window.dispatchEvent(new Event("beforeunload", {cancelable: true}))')
 
@@ -116,6 +140,7 @@ def test(browser):
     test_fonts_and_files(browser)
     test_double_click(browser)
     test_click_position(browser)
+    test_long_press(browser)
     test_leaving(browser)
 
 
