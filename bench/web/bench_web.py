@@ -138,9 +138,14 @@ def chromium_times(browser):
     return times
 
 
+def main_thread_seconds(browser):
+    metrics = browser.driver.execute_cdp_cmd('Performance.getMetrics', {})['metrics']
+    return next(metric['value'] for metric in metrics if metric['name'] == 'TaskDuration')
+
+
 def idle_seconds(browser, url, prepare=None):
     """The processor time all of Chromium took while the tab waited IDLE_SECONDS, in a tab of
-    its own, the tab before it closed."""
+    its own, the tab before it closed; and the time the tab's main thread was busy meanwhile."""
     before = browser.driver.current_window_handle
     browser.driver.switch_to.new_window('tab')
     opened = browser.driver.current_window_handle
@@ -152,11 +157,13 @@ def idle_seconds(browser, url, prepare=None):
         prepare()
     # What a page does once after it loaded (its program's compilation in the background, the
     # service worker's start) is done by then.
+    browser.driver.execute_cdp_cmd('Performance.enable', {})
     time.sleep(SETTLE_SECONDS)
-    start = chromium_times(browser)
+    start, main_start = chromium_times(browser), main_thread_seconds(browser)
     time.sleep(IDLE_SECONDS)
     # A process that ended meanwhile (the closed tab's) is not the waiting tab's cost.
-    return sum(nanoseconds - start.get(pid, 0) for pid, nanoseconds in chromium_times(browser).items()) / 1e9
+    all_processes = sum(nanoseconds - start.get(pid, 0) for pid, nanoseconds in chromium_times(browser).items()) / 1e9
+    return all_processes, main_thread_seconds(browser) - main_start
 
 
 # One game from the menu back to the menu, in each edition.
@@ -256,15 +263,21 @@ def measure(browser, folder, others):
             'with the buttons shown': (browser.url('drobbletop-txt.html'), with_buttons),
             'blank': (others + 'blank.html', None)}
     seconds = {what: [] for what in tabs}
+    main_thread = {what: [] for what in tabs}
     for _ in range(IDLE_ROUNDS):
         for what, (url, prepare) in tabs.items():
-            seconds[what].append(idle_seconds(browser, url, prepare) * 1000)
+            all_processes, main = idle_seconds(browser, url, prepare)
+            seconds[what].append(all_processes * 1000)
+            main_thread[what].append(main * 1000)
             browser.emulate(None, None)
-    blank = statistics.median(seconds['blank'])
+    blank, blank_main = statistics.median(seconds['blank']), statistics.median(main_thread['blank'])
     for what in ('at the menu', 'at the move prompt', 'with the buttons shown'):
         value = statistics.median(seconds[what])
         row(f'page: processor time of all Chromium, {IDLE_SECONDS} s {what} (ref: blank tab)', 'ms', value, blank,
             '<= 1.10 x ref', at_most(1.1 * blank, value), IDLE_ROUNDS)
+        value = statistics.median(main_thread[what])
+        row(f'page: main thread busy, {IDLE_SECONDS} s {what} (ref: blank tab)', 'ms', value, blank_main,
+            '<= ref + 1 ms', at_most(blank_main + 1, value), IDLE_ROUNDS)
 
     for edition, page in (('gfx', 'drobbletop-gfx.html'), ('txt', 'drobbletop-txt.html')):
         (memory_one, heap_one), (memory_all, heap_all) = memory_over_games(browser, page)

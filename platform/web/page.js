@@ -187,7 +187,7 @@ var drobbletopPage = (function () {
     if (underWay) window.addEventListener('beforeunload', leaving); else window.removeEventListener('beforeunload', leaving);
   }
 
-  // A notice below the canvas in place of the game, which does not start.
+  // A notice below the canvas: why no game starts, or that the game has ended.
   function showNotice(text, offerAgain) {
     ended = true;
     setGameUnderWay(false);
