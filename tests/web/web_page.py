@@ -208,8 +208,14 @@ class Browser:
         self.tap(button['left'] + button['width'] / 2, button['top'] + button['height'] / 2)
 
     def said(self):
-        """What the page's live region says now."""
-        return self.script('return document.getElementById("said").textContent')
+        """What the page's polite live region says now, as Chromium's accessibility tree has it."""
+        nodes = {node['nodeId']: node for node in self.driver.execute_cdp_cmd('Accessibility.getFullAXTree', {})['nodes']}
+        regions = [node for node in nodes.values()
+                   if any(p['name'] == 'live' and p['value'].get('value') == 'polite' for p in node.get('properties', []))]
+        check(len(regions) == 1, f'one polite live region: {len(regions)}')
+        texts = [nodes[child] for child in regions[0].get('childIds', []) if child in nodes]
+        return '\n'.join(node.get('name', {}).get('value', '') for node in texts
+                         if node.get('role', {}).get('value') == 'StaticText')
 
     def accessibility_tree(self):
         """Chromium's accessibility tree of the page: (role, name) of every node that has a name."""
