@@ -20,6 +20,7 @@ const TextScreen& textScreen() { return theConsole.screen; }
 TextScreen& mutableTextScreen() { return theConsole.screen; }
 const Framebuffer& framebuffer() { return theFramebuffer; }
 bool graphicsIsOpen() { return theGraphics.open; }
+const GraphicsTexts& graphicsTexts() { return theGraphics.texts; }
 
 void resetDevices() {
     theConsole = ConsoleState{};

@@ -8,6 +8,7 @@
 #include "platform/colour.h"
 #include "platform/font.h"
 #include "platform/framebuffer.h"
+#include "platform/graphics_texts.h"
 #include "platform/text_screen.h"
 
 struct ConsoleState {
@@ -22,6 +23,8 @@ struct GraphicsState {
     Colour drawColour = WHITE;
     int lineWidth = 1;
     Colour fillColour = WHITE;
+    // What the screen's texts say, for the browser page's screen reader.
+    GraphicsTexts texts;
 };
 
 ConsoleState& consoleState();
@@ -35,6 +38,7 @@ const TextScreen& textScreen();
 TextScreen& mutableTextScreen();
 const Framebuffer& framebuffer();
 bool graphicsIsOpen();
+const GraphicsTexts& graphicsTexts();
 
 // Back to the state at program start: a blank text screen in the start colours, the cursor
 // top left, no key pending, the graphics device closed and reading its font from its

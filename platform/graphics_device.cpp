@@ -79,6 +79,7 @@ void setFillStyle(int, Colour colour) {
 void fillBar(int x1, int y1, int x2, int y2) {
     requireOpen();
     fbBar(theFramebuffer, x1, y1, x2, y2, device.fillColour);
+    textsErase(device.texts, x1, y1, x2, y2);
 }
 
 void floodFill(int x, int y, Colour border) {
@@ -89,4 +90,5 @@ void floodFill(int x, int y, Colour border) {
 void drawTextAt(int x, int y, std::string_view text) {
     requireOpen();
     fbText(theFramebuffer, graphicsDeviceFont(), x, y, text, device.drawColour);
+    textsDraw(device.texts, x, y, text);
 }

@@ -8,10 +8,15 @@
 namespace {
 Host* installed = nullptr;
 HostLanguage chosenLanguage = HostLanguage::German;
+bool languageChosen = false;
 }
 
-void setHostLanguage(HostLanguage language) { chosenLanguage = language; }
+void setHostLanguage(HostLanguage language) {
+    chosenLanguage = language;
+    languageChosen = true;
+}
 HostLanguage hostLanguage() { return chosenLanguage; }
+bool hostLanguageChosen() { return languageChosen; }
 
 void installHost(Host& host) { installed = &host; }
 

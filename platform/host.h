@@ -45,6 +45,8 @@ public:
 enum class HostLanguage : std::uint8_t { German, English };
 void setHostLanguage(HostLanguage language);
 HostLanguage hostLanguage();
+// Whether the player has chosen yet (the page speaks both languages until then).
+bool hostLanguageChosen();
 
 void installHost(Host& host);
 // Forgets the host if it is the installed one; a host that goes away calls this.

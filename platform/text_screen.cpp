@@ -26,6 +26,7 @@ void screenClear(TextScreen& screen) {
     screen.cells.fill(ScreenCell{' ', screen.attribute});
     screen.cursorColumn = 1;
     screen.cursorRow = 1;
+    ++screen.clears;
 }
 
 void screenEndLine(TextScreen& screen) {

@@ -30,6 +30,8 @@ struct TextScreen {
     int cursorColumn = 1;  // 1-80
     int cursorRow = 1;     // 1-25
     Attribute attribute = START_ATTRIBUTE;
+    // How often the screen was cleared: what a page drew stands until the count moves on.
+    unsigned clears = 0;
 };
 
 // Cell at column 1-80, row 1-25.

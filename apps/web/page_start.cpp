@@ -11,7 +11,8 @@
 
 EM_JS(int, pageReadQuery, (char* into, int capacity), { return drobbletopPage.readQuery(into, capacity); });
 EM_JS(void, pageRefuseStart, (const char* german, const char* english, const char* value),
-      { drobbletopPage.refuseStart(german, english, value); });
+      { drobbletopPage.refuse(german, english, value, 2); });
+EM_JS(int, pageShowsGraphics, (), { return document.documentElement.dataset.edition === 'graphics' ? 1 : 0; });
 
 namespace {
 
@@ -68,3 +69,5 @@ bool readPageStart(StartOptions& options) {
     options = parse.options;
     return true;
 }
+
+EditionKind readPageEdition() { return pageShowsGraphics() != 0 ? EditionKind::Graphics : EditionKind::Text; }

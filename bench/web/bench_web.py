@@ -1,10 +1,15 @@
 """Benchmarks of the browser pages, in Debian's headless Chromium, as rows of the one report:
-the bytes a page costs gzipped, navigation to the first frame beside a trivial wasm page,
-key-down to the drawn frame, a waiting tab's CPU beside a blank tab's, and the program's
-memory over 100 games. Usage: bench_web.py PAGES_FOLDER"""
+the bytes a first visit to a page costs gzipped (everything the browser fetches, the service
+worker's files included), navigation to the first frame beside a trivial wasm page with the
+service worker installed and without, key-down to the drawn frame, the processor time of all
+of Chromium's processes while a tab waits beside a blank tab's, and the program's memory over
+100 games. Usage: bench_web.py PAGES_FOLDER"""
 
+import functools
 import gzip
+import http.server
 import os
+import threading
 import shutil
 import statistics
 import sys
@@ -13,11 +18,13 @@ import time
 import urllib.parse
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'tests', 'web'))
-from web_page import Browser, typed  # noqa: E402
+from web_page import Browser, QuietServer, typed  # noqa: E402
 
 DRAWN_GAME = '11111322222433334444555557666677776'
 LOADS = 25
 IDLE_SECONDS = 10
+IDLE_ROUNDS = 5
+SETTLE_SECONDS = 5
 GAMES = 100
 
 # A page that loads a minimal wasm module (one function giving 42) and draws one frame.
@@ -53,12 +60,35 @@ def at_most(limit, value):
     return 'met' if value <= limit else 'MISSED'
 
 
-def page_bytes(browser, folder, page):
-    """Everything the page loads (itself, each resource it fetched, and its icon, which the
-    browser fetches outside the page's own list), gzipped."""
-    browser.open(page)
-    names = browser.script('return performance.getEntriesByType("resource").map(e => e.name)')
-    files = {page, 'drobbletop.svg'} | {urllib.parse.urlparse(name).path.lstrip('/') for name in names}
+class LoggingHandler(http.server.SimpleHTTPRequestHandler):
+    """Notes every path it serves."""
+    served = None
+
+    def log_message(self, *arguments):
+        pass
+
+    def do_GET(self):
+        LoggingHandler.served.append(urllib.parse.urlparse(self.path).path.lstrip('/'))
+        super().do_GET()
+
+
+def first_visit_bytes(browser, folder, page):
+    """Everything the browser fetches on a first visit to the page, gzipped: the page, its
+    program, fonts, icons, manifest, and the service worker with every file it keeps. The
+    page is served on an address of its own, which the browser has never seen."""
+    LoggingHandler.served = []
+    server = QuietServer(('127.0.0.1', 0), functools.partial(LoggingHandler, directory=folder))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    try:
+        browser.driver.get(f'http://127.0.0.1:{server.server_port}/{page}')
+        browser.wait_for(lambda: browser.waits() >= 1, page)
+        browser.wait_for(lambda: browser.script('''return navigator.serviceWorker.ready.then(r =>
+            !!r.active && r.active.state === 'activated')'''), 'the service worker', 30)
+        time.sleep(1)
+    finally:
+        server.shutdown()
+        server.server_close()
+    files = set(LoggingHandler.served) - {''}
     total = 0
     for name in sorted(files):
         with open(os.path.join(folder, name), 'rb') as file:
@@ -67,9 +97,9 @@ def page_bytes(browser, folder, page):
     return total / 1024
 
 
-def first_frame(browser, page, expression):
-    browser.driver.get(browser.url(page))
-    browser.wait_for(lambda: browser.script(f'return {expression}') > 0, f'the first frame of {page}')
+def first_frame(browser, url, expression):
+    browser.driver.get(url)
+    browser.wait_for(lambda: browser.script(f'return {expression}') > 0, f'the first frame of {url}')
     return browser.script(f'return {expression}')
 
 
@@ -84,20 +114,56 @@ def key_to_frame(browser, page, before, moves):
     return latencies
 
 
-def busy_percent(browser, page, prepare=None):
-    """The share of the tab's main thread that was busy while it waited IDLE_SECONDS."""
-    browser.driver.get(browser.url(page))
+def chromium_times(browser):
+    """The processor time of every process of the browser's (chromedriver's children on), each
+    process's threads together, to the nanosecond as the scheduler counts it, by process."""
+    root = browser.driver.service.process.pid
+    children = {}
+    for pid in filter(str.isdigit, os.listdir('/proc')):
+        try:
+            with open(f'/proc/{pid}/stat') as file:
+                parent = int(file.read().rsplit(')', 1)[1].split()[1])
+            nanoseconds = 0
+            for thread in os.listdir(f'/proc/{pid}/task'):
+                with open(f'/proc/{pid}/task/{thread}/schedstat') as file:
+                    nanoseconds += int(file.read().split()[0])
+        except OSError:
+            continue
+        children.setdefault(parent, []).append((int(pid), nanoseconds))
+    times, pending = {}, [root]
+    while pending:
+        for pid, nanoseconds in children.get(pending.pop(), []):
+            times[pid] = nanoseconds
+            pending.append(pid)
+    return times
+
+
+def main_thread_seconds(browser):
+    metrics = browser.driver.execute_cdp_cmd('Performance.getMetrics', {})['metrics']
+    return next(metric['value'] for metric in metrics if metric['name'] == 'TaskDuration')
+
+
+def idle_seconds(browser, url, prepare=None):
+    """The processor time all of Chromium took while the tab waited IDLE_SECONDS, in a tab of
+    its own, the tab before it closed; and the time the tab's main thread was busy meanwhile."""
+    before = browser.driver.current_window_handle
+    browser.driver.switch_to.new_window('tab')
+    opened = browser.driver.current_window_handle
+    browser.driver.switch_to.window(before)
+    browser.driver.close()
+    browser.driver.switch_to.window(opened)
+    browser.driver.get(url)
     if prepare:
         prepare()
-    time.sleep(1)
-
-    def task_seconds():
-        metrics = browser.driver.execute_cdp_cmd('Performance.getMetrics', {})['metrics']
-        return next(metric['value'] for metric in metrics if metric['name'] == 'TaskDuration')
-
-    start = task_seconds()
+    # What a page does once after it loaded (its program's compilation in the background, the
+    # service worker's start) is done by then.
+    browser.driver.execute_cdp_cmd('Performance.enable', {})
+    time.sleep(SETTLE_SECONDS)
+    start, main_start = chromium_times(browser), main_thread_seconds(browser)
     time.sleep(IDLE_SECONDS)
-    return (task_seconds() - start) / IDLE_SECONDS * 100
+    # A process that ended meanwhile (the closed tab's) is not the waiting tab's cost.
+    all_processes = sum(nanoseconds - start.get(pid, 0) for pid, nanoseconds in chromium_times(browser).items()) / 1e9
+    return all_processes, main_thread_seconds(browser) - main_start
 
 
 # One game from the menu back to the menu, in each edition.
@@ -124,41 +190,57 @@ def main():
     folder = tempfile.mkdtemp(prefix='bench-web-')
     try:
         shutil.copytree(pages, folder, dirs_exist_ok=True)
-        with open(os.path.join(folder, 'trivial.wasm'), 'wb') as file:
+        # The trivial and the blank page on an address of their own, which no service worker
+        # of the pages' controls.
+        others = tempfile.mkdtemp(prefix='bench-web-others-')
+        with open(os.path.join(others, 'trivial.wasm'), 'wb') as file:
             file.write(TRIVIAL_WASM)
-        with open(os.path.join(folder, 'trivial.html'), 'w') as file:
+        with open(os.path.join(others, 'trivial.html'), 'w') as file:
             file.write(TRIVIAL_PAGE)
-        with open(os.path.join(folder, 'blank.html'), 'w') as file:
+        with open(os.path.join(others, 'blank.html'), 'w') as file:
             file.write(BLANK_PAGE)
-        browser = Browser(folder)
+        other = QuietServer(('127.0.0.1', 0), functools.partial(LoggingHandler, directory=others))
+        LoggingHandler.served = []
+        threading.Thread(target=other.serve_forever, daemon=True).start()
+        # A page left stays out of the back-forward cache, whose later eviction would count
+        # into the next page's time.
+        browser = Browser(folder, arguments=['--disable-features=BackForwardCache'])
         try:
-            measure(browser, folder)
+            measure(browser, folder, f'http://127.0.0.1:{other.server_port}/')
             errors = browser.console_errors()
             if errors:
                 print(f'errors in the console: {errors}', file=sys.stderr)
                 return 1
         finally:
             browser.close()
+            other.shutdown()
+            shutil.rmtree(others)
     finally:
         shutil.rmtree(folder)
     return 0
 
 
-def measure(browser, folder):
+def measure(browser, folder, others):
     for edition, page in (('gfx', 'drobbletop-gfx.html'), ('txt', 'drobbletop-txt.html')):
-        size = page_bytes(browser, folder, page)
-        row(f'page {edition}: bytes loaded, gzipped', 'KiB', size, None, '<= 100 KiB', at_most(100, size), 1)
+        size = first_visit_bytes(browser, folder, page)
+        row(f'page {edition}: bytes of a first visit, gzipped', 'KiB', size, None, '<= 100 KiB', at_most(100, size), 1)
 
     browser.driver.execute_cdp_cmd('Network.enable', {})
     browser.driver.execute_cdp_cmd('Network.setCacheDisabled', {'cacheDisabled': True})
-    for edition, page in (('gfx', 'drobbletop-gfx.html'), ('txt', 'drobbletop-txt.html')):
-        ours, trivial = [], []
-        for _ in range(LOADS):
-            ours.append(first_frame(browser, page, 'window.drobbletopPage ? drobbletopPage.counts.firstFrame : 0'))
-            trivial.append(first_frame(browser, 'trivial.html', 'window.firstFrame || 0'))
-        value, reference = statistics.median(ours), statistics.median(trivial)
-        row(f'page {edition}: navigation to first frame', 'ms', value, reference, '<= 1.50 x ref',
-            at_most(1.5 * reference, value), LOADS)
+    browser.driver.get(browser.url('index.html'))
+    browser.wait_for(lambda: browser.script('return !!navigator.serviceWorker.controller'), 'the service worker')
+    for worker in (True, False):
+        browser.driver.execute_cdp_cmd('Network.setBypassServiceWorker', {'bypass': not worker})
+        for edition, page in (('gfx', 'drobbletop-gfx.html'), ('txt', 'drobbletop-txt.html')):
+            ours, trivial = [], []
+            for _ in range(LOADS):
+                ours.append(first_frame(browser, browser.url(page),
+                                        'window.drobbletopPage ? drobbletopPage.counts.firstFrame : 0'))
+                trivial.append(first_frame(browser, others + 'trivial.html', 'window.firstFrame || 0'))
+            value, reference = statistics.median(ours), statistics.median(trivial)
+            row(f'page {edition}: navigation to first frame, {"with" if worker else "without"} the service worker',
+                'ms', value, reference, '<= 1.50 x ref', at_most(1.5 * reference, value), LOADS)
+    browser.driver.execute_cdp_cmd('Network.setBypassServiceWorker', {'bypass': False})
     browser.driver.execute_cdp_cmd('Network.setCacheDisabled', {'cacheDisabled': False})
 
     gfx = key_to_frame(browser, 'drobbletop-gfx.html', typed('es41Ann\rBen\r'), typed(DRAWN_GAME))
@@ -168,13 +250,34 @@ def measure(browser, folder):
         row(f'page {edition}: key-down to drawn frame (a move)', 'ms', value, None, '<= 2 ms', at_most(2, value),
             len(latencies))
 
-    browser.driver.execute_cdp_cmd('Performance.enable', {})
-    waiting = busy_percent(browser, 'drobbletop-gfx.html',
-                           lambda: (browser.wait_for(lambda: browser.waits() >= 1, 'the page'),
-                                    browser.press_and_wait(typed('e'))))
-    blank = busy_percent(browser, 'blank.html')
-    row(f'page gfx: main thread busy, {IDLE_SECONDS} s at the menu', '%', waiting, blank, '<= ref + 1 %',
-        at_most(blank + 1, waiting), 1)
+    def waiting_at(keys):
+        return lambda: (browser.wait_for(lambda: browser.waits() >= 1, 'the page'), browser.press_and_wait(typed(keys)))
+
+    def with_buttons():
+        browser.emulate(390, 844, 3, touch=True)
+        browser.wait_for(lambda: browser.waits() >= 1, 'the page')
+        browser.press_and_wait(typed('e'))
+
+    tabs = {'at the menu': (browser.url('drobbletop-gfx.html'), waiting_at('e')),
+            'at the move prompt': (browser.url('drobbletop-gfx.html'), waiting_at('es41Ann\rBen\r')),
+            'with the buttons shown': (browser.url('drobbletop-txt.html'), with_buttons),
+            'blank': (others + 'blank.html', None)}
+    seconds = {what: [] for what in tabs}
+    main_thread = {what: [] for what in tabs}
+    for _ in range(IDLE_ROUNDS):
+        for what, (url, prepare) in tabs.items():
+            all_processes, main = idle_seconds(browser, url, prepare)
+            seconds[what].append(all_processes * 1000)
+            main_thread[what].append(main * 1000)
+            browser.emulate(None, None)
+    blank, blank_main = statistics.median(seconds['blank']), statistics.median(main_thread['blank'])
+    for what in ('at the menu', 'at the move prompt', 'with the buttons shown'):
+        value = statistics.median(seconds[what])
+        row(f'page: processor time of all Chromium, {IDLE_SECONDS} s {what} (ref: blank tab)', 'ms', value, blank,
+            '<= 1.10 x ref', at_most(1.1 * blank, value), IDLE_ROUNDS)
+        value = statistics.median(main_thread[what])
+        row(f'page: main thread busy, {IDLE_SECONDS} s {what} (ref: blank tab)', 'ms', value, blank_main,
+            '<= ref + 1 ms', at_most(blank_main + 1, value), IDLE_ROUNDS)
 
     for edition, page in (('gfx', 'drobbletop-gfx.html'), ('txt', 'drobbletop-txt.html')):
         (memory_one, heap_one), (memory_all, heap_all) = memory_over_games(browser, page)

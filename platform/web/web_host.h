@@ -1,15 +1,19 @@
 // The browser host: shows the window's 640 x 480 frame on the page's canvas and takes the
 // keys from the page's listeners, waiting for them on a promise (nothing runs meanwhile).
+// At every wait it hands the page what the game waits for (the page's buttons) and what the
+// screen says (the page's screen reader text).
 #pragma once
 
 #include <cstdint>
 
 #include "platform/host.h"
+#include "platform/web/screen_description.h"
 
 class WebHost final : public Host {
 public:
-    // Reads the text font from the page's data; without it the page says so and stops.
-    WebHost();
+    // Reads both fonts from the page's data; without either the page says so in both
+    // languages and nothing starts.
+    explicit WebHost(ScreenDescriber describer = describeScreenAlone);
 
     void present() override;
     // Gives the browser its turn to put the canvas on the screen.

@@ -90,7 +90,8 @@ struct WindowHost::State {
             translateText(event.text.text, keys);
             break;
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT && prompt != nullptr)
+            // The second click of a double click is no second move.
+            if (event.button.button == SDL_BUTTON_LEFT && event.button.clicks < 2 && prompt != nullptr)
                 if (auto point = window.framePointAt(event.button.x, event.button.y))
                     typeClick(*prompt, point->x, point->y, keys);
             break;

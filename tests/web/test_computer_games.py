@@ -4,6 +4,7 @@ keys pressed during the pauses dropped; the name "Computer" (and in the graphics
 colour) shown as if typed; "?computer" alone for the good level; a level the game does not
 know refused with a notice."""
 
+import games
 from web_page import check, event, run, typed
 
 SEED = 16
@@ -16,25 +17,10 @@ TYPED = {'text': 'esAnn\rComputer\r', 'graphics': 'es41Ann\rComputer\r'}
 PAGES = {'text': 'drobbletop-txt.html', 'graphics': 'drobbletop-gfx.html'}
 
 
-def whole_game(browser, edition, query):
-    """The human's moves of a whole game against the computer, found natively: on each turn
-    the leftmost column that is not full, until the script with the ending ends the program."""
-    moves = ''
-    while True:
-        output = browser.native_output(edition, typed(OPENINGS[edition] + moves + ENDINGS[edition]), query)
-        if any(line.startswith('end') for line in output):
-            return moves
-        heights = [0] * 8
-        for column in [int(c) for c in moves] + [int(line.split()[1]) for line in output if line.startswith('computer')]:
-            heights[column] += 1
-        moves += str(next(column for column in range(1, 8) if heights[column] < 5))
-        check(len(moves) <= 18, 'the game ends before the board is full')
-
-
 def test_whole_games(browser):
     for edition, page in PAGES.items():
         query = f'computer=easy&seed={SEED}'
-        moves = whole_game(browser, edition, query)
+        moves = games.whole_game_against_computer(browser, edition, OPENINGS[edition], ENDINGS[edition], query)
         events = typed(OPENINGS[edition] + moves + ENDINGS[edition])
         browser.play_side_by_side(f'{page}?{query}', edition, events, stray=STRAY)
         check(browser.pauses_compared >= 1, f'{edition}: the frame of a pause compared')

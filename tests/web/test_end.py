@@ -1,6 +1,7 @@
 """The end in the page: the farewell's key leaves its screen in place, the notice below the
 canvas says in the game's language that the game has ended, keys after it change nothing,
-and its button starts the game again at the language prompt."""
+the focus is on its button, and the button (clicked, or Enter) starts the game again at the
+language prompt."""
 
 from selenium.webdriver.common.by import By
 
@@ -20,15 +21,19 @@ def test(browser):
         check(browser.frame_hash() == farewell, 'the farewell stays on the canvas')
         check(notice in browser.end_notice() and button in browser.end_notice(), browser.end_notice())
         again = browser.driver.find_element(By.ID, 'again')
+        check(browser.script('return document.activeElement.id') == 'again', 'the focus on the button')
 
         counts = browser.script('return Object.assign({}, drobbletopPage.counts)')
-        for key, code, modifiers in typed('es1\r') + [('F1', 'F1', 0)]:
+        for key, code, modifiers in typed('es1') + [('F1', 'F1', 0)]:
             browser.press(key, code, modifiers)
         check(browser.script('return Object.assign({}, drobbletopPage.counts)') == counts,
               'keys after the end neither wake the program nor draw')
         check(browser.frame_hash() == farewell, 'keys after the end change nothing')
 
-        again.click()
+        if language == 'e':
+            again.click()
+        else:
+            browser.press('Enter', 'Enter')
         browser.wait_for(lambda: browser.waits() == 1 and not browser.ended(), 'the game to start again')
         check(browser.frame_hash() == first_frame, 'starting again shows the language prompt')
 

@@ -40,6 +40,8 @@ def test(browser):
     for keyed in (True, False):
         browser.open('drobbletop-txt.html')
         browser.press_and_wait(typed('esR'))
+        # An input method composes in the field, which a tap on a phone focuses.
+        browser.script('document.getElementById("keys").focus()')
         browser.press('Dead', 'Equal')
         browser.driver.execute_cdp_cmd('Input.imeSetComposition', {'text': '´', 'selectionStart': 1, 'selectionEnd': 1})
         waits = browser.waits()

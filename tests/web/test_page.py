@@ -1,10 +1,13 @@
-"""The page itself: one 640 x 480 canvas, shown at the largest whole factor in device pixels,
-sharp and centred on black, scaled again when the viewport changes; focus on load and back
-on a click; the game's keys keep no browser action, the browser's own shortcuts and dead keys
-keep theirs; nothing runs while the program waits; title, description and icon; the index
-page links both editions, for two players and against the computer, and names the fonts'
-origin and licence."""
+"""The page itself: one canvas, the largest area of the frame's shape that the viewport holds,
+sharp at a whole factor of two or more device pixels per frame pixel and smoothed below
+that, centred on black, laid out again when the viewport changes; no field takes the focus
+on a desktop, not on load and not on a click; the game's keys keep no browser action, the
+browser's own shortcuts and dead keys keep theirs; nothing runs while the program waits;
+title, description and icon; the index page links both editions, for two players and against
+the computer at each level of the program's own list, either side starting, and names the
+fonts' origin and licence."""
 
+import re
 import time
 
 from selenium.webdriver.common.by import By
@@ -18,14 +21,24 @@ def canvas_box(browser):
         return [box.left, box.top, box.width, box.height, innerWidth, innerHeight, devicePixelRatio];''')
 
 
-def check_whole_scale(browser):
+def check_layout(browser):
+    """The layout rule, for a page without buttons: returns device pixels per frame pixel."""
     left, top, width, height, viewport_width, viewport_height, ratio = canvas_box(browser)
-    factor = int(min(viewport_width * ratio / 640, viewport_height * ratio / 480))
-    check(abs(width * ratio - 640 * factor) < 0.5 and abs(height * ratio - 480 * factor) < 0.5,
-          f'{width} x {height} CSS pixels at ratio {ratio}: not {factor} device pixels per pixel')
+    buffer, rendering = browser.script('const c = document.getElementById("screen");'
+                                       'return [c.width, getComputedStyle(c).imageRendering]')
+    room = min(viewport_width, viewport_height * 4 / 3)
+    fit = room * ratio / 640
+    if fit >= 2:
+        factor = int(fit)
+        check(abs(width * ratio - 640 * factor) < 0.5 and abs(height * ratio - 480 * factor) < 0.5,
+              f'{width} x {height} CSS pixels at ratio {ratio}: not {factor} device pixels per pixel')
+        check(buffer == 640 and rendering == 'pixelated', f'sharp at a whole factor: {buffer}, {rendering}')
+    else:
+        check(abs(width - room) < 0.5 and abs(width * 3 - height * 4) < 1, f'{width} x {height} does not fill {room}')
+        check(buffer == 640 * max(1, -int(-fit // 1)), f'drawn at the next whole factor of {fit}: {buffer}')
     check(abs(left * 2 + width - viewport_width) <= 1 and abs(top * 2 + height - viewport_height) <= 1,
           f'the canvas is not centred: {left}, {top} in {viewport_width} x {viewport_height}')
-    return factor
+    return width * ratio / 640
 
 
 def test(browser):
@@ -34,17 +47,15 @@ def test(browser):
         browser.open(page)
         canvases = browser.driver.find_elements(By.TAG_NAME, 'canvas')
         check(len(canvases) == 1, 'exactly one canvas')
-        check(browser.script('const c = arguments[0]; return [c.width, c.height]', canvases[0]) == [640, 480],
-              'the drawing buffer is 640 x 480')
-        style = browser.script('''const s = getComputedStyle(arguments[0]);
-            return [s.imageRendering, getComputedStyle(document.body).backgroundColor]''', canvases[0])
-        check(style == ['pixelated', 'rgb(0, 0, 0)'], f'sharp pixels on black: {style}')
-        check(browser.script('return document.activeElement.id') == 'keys', 'the keys field has the focus on load')
+        check(browser.script('return getComputedStyle(document.body).backgroundColor') == 'rgb(0, 0, 0)', 'on black')
+        check(browser.script('return document.activeElement === document.body'), 'no field has the focus on load')
 
-        first = check_whole_scale(browser)
-        browser.driver.set_window_size(2200, 1500)
-        browser.wait_for(lambda: check_whole_scale(browser) != first, 'the canvas to scale up')
-        check(check_whole_scale(browser) == 2, 'twice the size in a larger viewport')
+        first = check_layout(browser)
+        browser.driver.set_window_size(2200, 1800)
+        browser.wait_for(lambda: check_layout(browser) != first, 'the canvas to scale up')
+        check(check_layout(browser) == 3, 'three times the size in a larger viewport')
+        browser.driver.set_window_size(1000, 800)
+        browser.wait_for(lambda: check_layout(browser) < 2, 'the canvas to shrink')
 
         # Smaller than the frame: all of it shown, shrunk with its shape kept.
         browser.driver.set_window_size(420, 700)
@@ -54,9 +65,8 @@ def test(browser):
               f'the canvas {width} x {height} at {left}, {top} is not whole in {viewport_width} x {viewport_height}')
         check(abs(width * 3 - height * 4) < 1, f'the canvas {width} x {height} lost its shape')
 
-        browser.script('document.activeElement.blur()')
         canvases[0].click()
-        check(browser.script('return document.activeElement.id') == 'keys', 'a click gives the focus back')
+        check(browser.script('return document.activeElement === document.body'), 'a click focuses no field')
 
         title = browser.driver.title
         description = browser.script('return document.querySelector("meta[name=description]").content')
@@ -74,7 +84,7 @@ def test(browser):
                                             ('c', 'KeyC', META, False), ('Shift', 'ShiftLeft', SHIFT, False)):
         browser.press(key, code, modifiers)
         check(browser.script('return window.lastPrevented') == prevented, f'{key} prevented: not {prevented}')
-    check(browser.script('return document.activeElement.id') == 'keys', 'Tab left the keys field')
+    check(browser.script('return document.activeElement === document.body'), 'Tab moved the focus')
 
     # While the program waits, nothing runs: no timer, no animation frame, no drawing.
     browser.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': '''
@@ -91,12 +101,20 @@ def test(browser):
     after = browser.script('return [window.scheduled, drobbletopPage.counts.frames, drobbletopPage.counts.waits]')
     check(before == after, f'something ran while the menu waited: {before} then {after}')
 
+    # The program's own levels, as it names them when it refuses an unknown one.
+    browser.driver.get(browser.url('drobbletop-txt.html?computer=none'))
+    browser.wait_for(browser.ended, 'the notice of the unknown level')
+    named = re.search(r'Unknown level “none”: (.*)\.', browser.end_notice()).group(1)
+    levels = re.split(r', | or ', named)
+    check(len(levels) >= 3, f'the levels: {levels}')
+
     browser.driver.get(browser.url('index.html'))
     links = {link.get_attribute('href').rsplit('/', 1)[-1]
              for link in browser.driver.find_elements(By.TAG_NAME, 'a')}
-    editions = {f'drobbletop-{edition}.html{opponent}' for edition in ('gfx', 'txt')
-                for opponent in ('', '?computer=easy', '?computer=good', '?computer=perfect')}
-    check(editions <= links, f'the index links both editions, for two and against the computer: {links}')
+    opponents = [''] + [f'?computer={level}{first}' for level in levels for first in ('', '&computer-first')]
+    editions = {f'drobbletop-{edition}.html{opponent}' for edition in ('gfx', 'txt') for opponent in opponents}
+    check(editions == {link for link in links if link.startswith('drobbletop-')},
+          f'the index links both editions, for two and against the computer at each level: {links}')
     text = browser.driver.find_element(By.TAG_NAME, 'body').text
     check('console-data' in text and 'GPL-2.0' in text, 'the index names the fonts and their licence')
 

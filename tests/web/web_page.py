@@ -25,22 +25,30 @@ DEVTOOLS_MODIFIERS = {SHIFT: 8, CTRL: 2, ALT: 1, META: 4}
 PALETTE = ['000000', '0000AA', '00AA00', '00AAAA', 'AA0000', 'AA00AA', 'AA5500', 'AAAAAA',
            '555555', '5555FF', '55FF55', '55FFFF', 'FF5555', 'FF55FF', 'FFFF55', 'FFFFFF']
 
+# The canvas's frame pixels: its drawing buffer holds each one as a square of a whole number
+# of pixels, whose top-left pixel is read.
+FRAME_PIXELS = '''
+const canvas = document.getElementById('screen');
+const factor = canvas.width / 640;
+const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+const rgbAt = (x, y) => { const i = ((y * factor) * canvas.width + x * factor) * 4;
+                          return (data[i] << 16) | (data[i + 1] << 8) | data[i + 2]; };
+'''
+
 # The canvas as colour numbers, hashed as web_frames hashes the native frame (FNV-1a).
-FRAME_HASH_SCRIPT = '''
-const data = document.getElementById('screen').getContext('2d').getImageData(0, 0, 640, 480).data;
+FRAME_HASH_SCRIPT = FRAME_PIXELS + '''
 const palette = new Map(arguments[0].map((hex, index) => [parseInt(hex, 16), index]));
 let hash = 2166136261;
-for (let i = 0; i < data.length; i += 4) {
-  const colour = palette.get((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]);
+for (let y = 0; y < 480; y++) for (let x = 0; x < 640; x++) {
+  const colour = palette.get(rgbAt(x, y));
   hash = Math.imul(hash ^ (colour === undefined ? 255 : colour), 16777619) >>> 0;
 }
 return hash.toString(16).padStart(8, '0');
 '''
 
-COLOURS_SCRIPT = '''
-const data = document.getElementById('screen').getContext('2d').getImageData(0, 0, 640, 480).data;
+COLOURS_SCRIPT = FRAME_PIXELS + '''
 const seen = new Set();
-for (let i = 0; i < data.length; i += 4) seen.add((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]);
+for (let y = 0; y < 480; y++) for (let x = 0; x < 640; x++) seen.add(rgbAt(x, y));
 return Array.from(seen);
 '''
 
@@ -77,20 +85,27 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
+class QuietServer(http.server.ThreadingHTTPServer):
+    """A browser that goes away mid-answer (a page left, a fetch cut off) is no error."""
+
+    def handle_error(self, request, client_address):
+        pass
+
+
 class Browser:
     """One headless Chromium and one server of the pages' folder."""
 
-    def __init__(self, pages, frames_tool=None):
+    def __init__(self, pages, frames_tool=None, arguments=()):
         check(os.path.isfile(os.path.join(pages, 'drobbletop-gfx.html')),
               f'no pages in {pages}: make web builds them')
         self.frames_tool = frames_tool
-        handler = functools.partial(QuietHandler, directory=pages)
-        self.server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
-        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+        self.pages = pages
+        self.server = None
+        self.serve(pages)
         options = webdriver.ChromeOptions()
         options.binary_location = CHROMIUM
-        for argument in ['--headless=new', '--disable-gpu', '--window-size=1400,1100',
-                         '--disable-background-networking', '--no-first-run']:
+        for argument in ['--headless=new', '--disable-gpu', '--window-size=1400,1200',
+                         '--disable-background-networking', '--no-first-run', *arguments]:
             options.add_argument(argument)
         # Chromium's sandbox refuses to run as root; as any other user it stays on.
         if os.geteuid() == 0:
@@ -99,10 +114,21 @@ class Browser:
         self.driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
         self.console = []
 
+    def serve(self, pages, port=0):
+        """Serves the folder, on the port given or a free one."""
+        handler = functools.partial(QuietHandler, directory=pages)
+        self.server = QuietServer(('127.0.0.1', port), handler)
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+
+    def stop_serving(self):
+        """No server any more: the address refuses every connection."""
+        self.server.shutdown()
+        self.server.server_close()
+
     def close(self):
         self.collect_console()
         self.driver.quit()
-        self.server.shutdown()
+        self.stop_serving()
 
     def url(self, page):
         return f'http://127.0.0.1:{self.server.server_port}/{page}'
@@ -144,6 +170,59 @@ class Browser:
         self.driver.execute_cdp_cmd('Input.dispatchKeyEvent',
                                     {'type': 'keyUp', 'key': key, 'code': code, 'modifiers': devtools})
 
+    def emulate(self, width, height, ratio=1, touch=False):
+        """A viewport of width x height CSS pixels at `ratio` device pixels per CSS pixel, a
+        phone's touch screen with `touch`; None for the window's own."""
+        if width is None:
+            self.driver.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
+        else:
+            self.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
+                'width': width, 'height': height, 'deviceScaleFactor': ratio, 'mobile': touch})
+        self.driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled',
+                                    {'enabled': touch, 'maxTouchPoints': 5 if touch else 1})
+
+    def tap(self, x, y):
+        """A finger's tap at CSS pixel (x, y) of the viewport."""
+        self.driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchStart', 'touchPoints': [{'x': x, 'y': y}]})
+        self.driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchEnd', 'touchPoints': []})
+
+    def frame_point(self, x, y):
+        """Where frame pixel (x, y) lies in the viewport, at its middle."""
+        left, top, width = self.script(
+            'const box = document.getElementById("screen").getBoundingClientRect();'
+            'return [box.left, box.top, box.width];')
+        scale = width / 640
+        return left + (x + 0.5) * scale, top + (y + 0.5) * scale
+
+    def buttons(self):
+        """The page's buttons for the prompt: their labels, colours and boxes (CSS pixels)."""
+        return self.script('''return Array.from(document.querySelectorAll('#choices button')).map(b => {
+            const r = b.getBoundingClientRect(), s = getComputedStyle(b);
+            return {label: b.textContent, colour: s.backgroundColor, left: r.left, top: r.top,
+                    width: r.width, height: r.height};
+        });''')
+
+    def tap_button(self, label):
+        button = next((b for b in self.buttons() if b['label'] == label), None)
+        check(button is not None, f'a button "{label}" among {[b["label"] for b in self.buttons()]}')
+        self.tap(button['left'] + button['width'] / 2, button['top'] + button['height'] / 2)
+
+    def said(self):
+        """What the page's polite live region says now, as Chromium's accessibility tree has it."""
+        nodes = {node['nodeId']: node for node in self.driver.execute_cdp_cmd('Accessibility.getFullAXTree', {})['nodes']}
+        regions = [node for node in nodes.values()
+                   if any(p['name'] == 'live' and p['value'].get('value') == 'polite' for p in node.get('properties', []))]
+        check(len(regions) == 1, f'one polite live region: {len(regions)}')
+        texts = [nodes[child] for child in regions[0].get('childIds', []) if child in nodes]
+        return '\n'.join(node.get('name', {}).get('value', '') for node in texts
+                         if node.get('role', {}).get('value') == 'StaticText')
+
+    def accessibility_tree(self):
+        """Chromium's accessibility tree of the page: (role, name) of every node that has a name."""
+        nodes = self.driver.execute_cdp_cmd('Accessibility.getFullAXTree', {})['nodes']
+        return [(node.get('role', {}).get('value'), node.get('name', {}).get('value', ''))
+                for node in nodes if not node.get('ignored') and node.get('name', {}).get('value')]
+
     def click(self, x, y):
         """A click at frame pixel (x, y) of the canvas, wherever the page shows it."""
         left, top, width = self.script(
@@ -151,6 +230,12 @@ class Browser:
             'return [box.left, box.top, box.width];')
         scale = width / 640
         at = {'x': left + (x + 0.5) * scale, 'y': top + (y + 0.5) * scale, 'button': 'left', 'clickCount': 1}
+        for kind in ('mousePressed', 'mouseReleased'):
+            self.driver.execute_cdp_cmd('Input.dispatchMouseEvent', dict(at, type=kind))
+
+    def click_at(self, x, y, count=1):
+        """A mouse click at CSS pixel (x, y) of the viewport, the `count`th of a run of clicks."""
+        at = {'x': x, 'y': y, 'button': 'left', 'clickCount': count}
         for kind in ('mousePressed', 'mouseReleased'):
             self.driver.execute_cdp_cmd('Input.dispatchMouseEvent', dict(at, type=kind))
 

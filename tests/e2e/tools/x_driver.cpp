@@ -142,6 +142,17 @@ bool pressKeys(Display* display, std::string_view combination) {
     return symbol != NoSymbol && pressSymbol(display, symbol, held);
 }
 
+bool clickAt(Display* display, int x, int y, int count) {
+    if (count < 1) return false;
+    XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
+    for (int i = 0; i < count; ++i) {
+        XTestFakeButtonEvent(display, 1, True, CurrentTime);
+        XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    }
+    XSync(display, False);
+    return true;
+}
+
 // The symbols of printable ASCII and Latin-1 are the characters' codes; every other
 // character's symbol is its code above 0x01000000.
 std::optional<KeySym> symbolOf(char32_t ch) {

@@ -34,6 +34,10 @@ private:
 // name is no key.
 bool pressKeys(Display* display, std::string_view combination);
 
+// Moves the pointer to (x, y) of the root window and clicks the left button there `count`
+// times in a row, as fast as the server takes them (a double click for 2).
+bool clickAt(Display* display, int x, int y, int count = 1);
+
 // Types each character of `text` (UTF-8; '\r' for Enter) with Shift where the character
 // needs it, on a spare key code where the keyboard map has none. False at a character it
 // cannot type.

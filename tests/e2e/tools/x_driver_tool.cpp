@@ -4,6 +4,9 @@
 //                                              (":N") and keeps it until SIGTERM or SIGINT
 //   x_driver keys COMBINATION...               presses each key combination on $DISPLAY
 //   x_driver text TEXT                         types TEXT on $DISPLAY
+//   x_driver click X Y [COUNT [COMBINATION]]   clicks COUNT times (1) at X, Y of the root
+//                                              window, then at once presses COMBINATION
+//   x_driver key-click COMBINATION X Y         presses COMBINATION, then at once clicks at X, Y
 //
 // Keys and characters go 20 ms apart, each given time to be taken. Exit code 0 when done,
 // 1 when the server did not start or a key could not be pressed, 2 on a bad call.
@@ -11,6 +14,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -24,7 +28,9 @@ namespace {
 constexpr std::chrono::milliseconds BETWEEN_KEYS{20};
 
 int usage() {
-    std::fputs("usage: x_driver serve SCREEN [ARG]... | keys COMBINATION... | text TEXT\n", stderr);
+    std::fputs("usage: x_driver serve SCREEN [ARG]... | keys COMBINATION... | text TEXT | click X Y [COUNT [KEYS]]"
+               " | key-click KEYS X Y\n",
+               stderr);
     return 2;
 }
 
@@ -82,6 +88,20 @@ int main(int argc, char** argv) {
             characters.push_back(text.substr(from, at - from));
         }
         return onDisplay(characters, typeText);
+    }
+    if (mode == "click" && argc >= 4 && argc <= 6) {
+        // The click and the key within the same moment: one connection, no pause between.
+        const int count = argc >= 5 ? std::atoi(argv[4]) : 1;
+        const std::string_view keys = argc == 6 ? argv[5] : "";
+        return onDisplay({keys}, [&](Display* display, std::string_view combination) {
+            return clickAt(display, std::atoi(argv[2]), std::atoi(argv[3]), count) &&
+                   (combination.empty() || pressKeys(display, combination));
+        });
+    }
+    if (mode == "key-click" && argc == 5) {
+        return onDisplay({argv[2]}, [&](Display* display, std::string_view combination) {
+            return pressKeys(display, combination) && clickAt(display, std::atoi(argv[3]), std::atoi(argv[4]));
+        });
     }
     return usage();
 }

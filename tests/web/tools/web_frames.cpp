@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "apps/editions.h"
+#include "apps/web/game_reader.h"
 #include "frontend/front_door.h"
 #include "platform/devices.h"
 #include "platform/font.h"
@@ -100,7 +101,9 @@ int main(int argc, char** argv) {
     host.onPause(printPause, &composer);
 
     static GameState state;
-    static Edition played = edition == "text" ? textEdition(start.options) : graphicsEdition(start.options);
+    // The edition as the pages' program wires it, its board view watched for the screen reader.
+    static Edition played =
+        readGame(state, edition == "text" ? textEdition(start.options) : graphicsEdition(start.options));
     editionComputer = played.computerColumn;
     if (playsComputer(played)) played.computerColumn = tellComputerColumn;
     try {

@@ -1,0 +1,20 @@
+// The program of both pages: the same game as drobbletop-txt or drobbletop-gfx, as the page
+// asks, on the browser host, for two players or, as the address asks, against the computer.
+// One program serves both pages, so that a visit that keeps both for playing offline loads
+// the game's code once.
+#include "apps/editions.h"
+#include "apps/web/game_reader.h"
+#include "apps/web/page_start.h"
+#include "frontend/front_door.h"
+#include "platform/web/web_host.h"
+
+int main() {
+    StartOptions options;
+    if (!readPageStart(options)) return 0;
+    static GameState state;
+    static const Edition edition =
+        readGame(state, readPageEdition() == EditionKind::Graphics ? graphicsEdition(options) : textEdition(options));
+    static WebHost host(describeGame);
+    installHost(host);
+    runProgram(state, edition);
+}

@@ -1,0 +1,51 @@
+// What the page gives a screen reader: the picture named by what the screen says, and what
+// changed said in a polite live region, once; the page's language and the keyboard field's
+// name follow the game's language. The program describes the screen at every wait (see
+// platform/web/screen_description.h). Runs before the program starts.
+var drobbletopReader = (function () {
+  'use strict';
+  var FIELD_NAMES = {both: 'Tastatur / keyboard', de: 'Tastatur', en: 'Keyboard'};
+
+  function create(canvas, field) {
+    var said = document.getElementById('said');
+    var previous = [];   // the screen's lines at the last description
+
+    // A line newly on the screen, or only its end where it grew (what was typed after a
+    // prompt): what there is to say of it.
+    function news(line) {
+      if (previous.indexOf(line) >= 0) return '';
+      var grown = previous.filter(function (old) { return old && line.length > old.length && line.indexOf(old) === 0; });
+      if (grown.length === 0) return line;
+      var longest = grown.reduce(function (a, b) { return a.length >= b.length ? a : b; });
+      return line.slice(longest.length).trim();
+    }
+
+    function say(lines) {
+      var text = lines.filter(function (line) { return line; }).join('\n');
+      if (text) said.textContent = text;
+    }
+
+    return {
+      // `text` holds lines of "<part><words>": S a line of the screen, P one of the picture's
+      // summary alone, E an event; `language` 0 German, 1 English, -1 not chosen yet.
+      describe: function (text, language) {
+        var lang = language === 1 ? 'en' : 'de';
+        document.documentElement.lang = lang;
+        field.setAttribute('aria-label', language < 0 ? FIELD_NAMES.both : FIELD_NAMES[lang]);
+        var screen = [], summary = [], events = [];
+        text.split('\n').forEach(function (line) {
+          var part = line.charAt(0), words = line.slice(1);
+          if (part === 'S') screen.push(words);
+          if (part === 'S' || part === 'P') summary.push(words);
+          if (part === 'E') events.push(words);
+        });
+        canvas.setAttribute('aria-label', summary.join('\n'));
+        say(events.concat(screen.map(news)));
+        previous = screen;
+      },
+      say: function (text) { said.textContent = text; }
+    };
+  }
+
+  return {create: create};
+})();
