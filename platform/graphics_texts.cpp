@@ -15,7 +15,7 @@ struct Box {
 };
 
 Box boxOf(const GraphicsText& text) {
-    return {text.x, text.y, text.x + static_cast<int>(text.text.length) * GLYPH_SIZE - 1, text.y + GLYPH_SIZE - 1};
+    return {text.x, text.y, text.x + static_cast<int>(text.length) * GLYPH_SIZE - 1, text.y + GLYPH_SIZE - 1};
 }
 
 bool overlaps(const Box& a, const Box& b) {
@@ -58,7 +58,8 @@ void textsDraw(GraphicsTexts& texts, int x, int y, std::string_view text) {
     ++texts.count;
     at->x = left;
     at->y = y;
-    at->text.assign(text.substr(static_cast<std::size_t>(first), static_cast<std::size_t>(last - first)));
+    at->length = static_cast<std::size_t>(last - first);
+    std::copy_n(text.begin() + first, at->length, at->chars.begin());
 }
 
 void textsErase(GraphicsTexts& texts, int x1, int y1, int x2, int y2) {

@@ -10,14 +10,16 @@
 #include <span>
 #include <string_view>
 
-#include "rules/fixed_string.h"
 
 // As many glyphs as a row of the 640-pixel screen holds.
 inline constexpr std::size_t GRAPHICS_TEXT_LENGTH = 80;
 
 struct GraphicsText {
-    int x = 0, y = 0;                                // the first glyph's top-left corner
-    FixedString<GRAPHICS_TEXT_LENGTH> text;          // code page 850, only what lies on the screen
+    int x = 0, y = 0;  // the first glyph's top-left corner
+    // Code page 850, only what lies on the screen.
+    std::array<char, GRAPHICS_TEXT_LENGTH> chars{};
+    std::size_t length = 0;
+    std::string_view view() const { return {chars.data(), length}; }
 };
 
 struct GraphicsTexts {

@@ -89,7 +89,7 @@ void describeGraphicsTexts(const GraphicsTexts& texts, ScreenDescription& descri
         Words words{description};
         std::size_t next = first;
         for (; next < all.size() && all[next].y == all[first].y; ++next) {
-            for (const char byte : all[next].text.view()) words.add(cp850::glyph(static_cast<std::uint8_t>(byte)));
+            for (const char byte : all[next].view()) words.add(cp850::glyph(static_cast<std::uint8_t>(byte)));
             words.add(U' ');
         }
         words.end();

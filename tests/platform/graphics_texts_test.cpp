@@ -12,7 +12,7 @@ namespace {
 std::vector<std::string> said(const GraphicsTexts& texts) {
     std::vector<std::string> lines;
     for (const GraphicsText& text : texts.view())
-        lines.push_back(std::to_string(text.x) + "," + std::to_string(text.y) + " " + std::string(text.text.view()));
+        lines.push_back(std::to_string(text.x) + "," + std::to_string(text.y) + " " + std::string(text.view()));
     return lines;
 }
 
@@ -59,7 +59,7 @@ TEST(GraphicsTexts, OnlyWhatLiesOnTheScreenIsKept) {
             EXPECT_TRUE(texts.view().empty()) << c.x << "," << c.y;
         } else {
             ASSERT_EQ(texts.view().size(), 1u) << c.x << "," << c.y;
-            EXPECT_EQ(texts.view()[0].text.view(), c.kept);
+            EXPECT_EQ(texts.view()[0].view(), c.kept);
             EXPECT_EQ(texts.view()[0].x, c.keptX);
         }
     }
@@ -72,7 +72,7 @@ TEST(GraphicsTexts, ATextAtTheSamePlaceReplacesTheOldOneAndAFullListTakesNoMore)
     EXPECT_EQ(said(texts), std::vector<std::string>{"10,10 new"});
     for (int i = 1; i < 20; ++i) textsDraw(texts, 10, 10 + 10 * i, "line");
     EXPECT_EQ(texts.view().size(), texts.texts.size());
-    EXPECT_EQ(texts.view().front().text.view(), "new");
+    EXPECT_EQ(texts.view().front().view(), "new");
 }
 
 }  // namespace
