@@ -64,8 +64,10 @@ def test(browser):
         check(all(b['left'] >= shown['right'] for b in browser.buttons()), 'the buttons beside the picture')
         browser.press_and_wait(typed('es'))
         browser.emulate(844, 190, 3, touch=True)
-        shown = settled(browser, lambda l: l['viewport'] == [844, 190] and l['height'] < 390, 'the keyboard')
-        check(shown['top'] >= 0 and shown['bottom'] <= 190, f'above the keyboard, the picture is whole: {shown}')
+        # The old layout (320 high) stands until the page's resize handler has run.
+        shown = settled(browser, lambda l: l['viewport'] == [844, 190] and l['top'] >= 0 and l['bottom'] <= 190,
+                        'the picture whole above the keyboard')
+        check(shown['height'] >= 160, f'above the keyboard, the picture takes the height left: {shown}')
     browser.emulate(None, None)
 
 
