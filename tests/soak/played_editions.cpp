@@ -30,7 +30,14 @@ constexpr int sumOf(const std::array<int, OPPONENTS>& weights) {
     for (int weight : weights) sum += weight;
     return sum;
 }
+constexpr bool everyOnePlays(const std::array<int, OPPONENTS>& weights) {
+    for (int weight : weights)
+        if (weight <= 0) return false;
+    return true;
+}
 static_assert(sumOf(OPPONENT_WEIGHTS) == 1000);
+// A level added to the table gets its weights here, or the build says so.
+static_assert(everyOnePlays(OPPONENT_WEIGHTS));
 
 std::size_t opponentAtThousandth(int thousandth) {
     for (std::size_t opponent = 0; opponent < OPPONENTS; ++opponent)
