@@ -2,7 +2,8 @@
 the easy level, every frame and every pause's frame equal to the natively composed ones,
 keys pressed during the pauses dropped; the name "Computer" (and in the graphics edition its
 colour) shown as if typed; "?computer" alone for the good level; a level the game does not
-know refused with a notice."""
+know, a bad seed or a parameter given twice refused with a notice, by the rules of the
+programs' command line."""
 
 import games
 from web_page import check, event, run, typed
@@ -40,22 +41,39 @@ def test_default_level(browser):
     browser.play_side_by_side(f'drobbletop-txt.html?computer&seed={SEED}', 'text', events, to_end=False)
 
 
-def test_unknown_level(browser):
+# Addresses the start options' parser refuses, as it refuses the same on the command line, and
+# what the notice says in each language (the value as the address gives it, decoded).
+REFUSED = [
+    ('drobbletop-gfx.html?computer=hard', 'Unknown level “hard”', 'Unbekannte Spielstärke „hard“'),
+    ('drobbletop-gfx.html?computer=', 'Unknown level “”', 'Unbekannte Spielstärke „“'),
+    ('drobbletop-txt.html?computer=easy%00junk', 'Unknown level “easy', 'Unbekannte Spielstärke „easy'),
+    ('drobbletop-txt.html?computer=easy&seed=16%00x', 'Invalid seed “16', 'Ungültiger Startwert „16'),
+    ('drobbletop-txt.html?computer&seed=18446744073709551616', 'Invalid seed “18446744073709551616”',
+     'Ungültiger Startwert „18446744073709551616“'),
+    ('drobbletop-gfx.html?computer=easy&computer=good', 'Given twice: “good”', 'Doppelt angegeben: „good“'),
+]
+
+
+def test_refused_addresses(browser):
     browser.collect_console()
-    browser.driver.get(browser.url('drobbletop-gfx.html?computer=hard'))
-    browser.wait_for(browser.ended, 'the notice of the unknown level')
-    notice = browser.end_notice()
-    check('Unknown level “hard”' in notice and 'Unbekannte Spielstärke „hard“' in notice, f'the notice: {notice!r}')
-    check(browser.script('return document.getElementById("end").dataset.exitCode') == '2', 'exit code 2')
-    browser.press('e', 'KeyE')
-    check(browser.waits() == 0, 'the game does not start')
+    for address, english, german in REFUSED:
+        browser.driver.get(browser.url(address))
+        browser.wait_for(browser.ended, f'the notice of {address}')
+        notice = browser.end_notice()
+        check(english in notice and german in notice, f'{address}: the notice {notice!r}')
+        check(browser.script('return document.getElementById("end").dataset.exitCode') == '2', f'{address}: exit code 2')
+        browser.press('e', 'KeyE')
+        check(browser.waits() == 0, f'{address}: the game does not start')
+    # The whole 64-bit range is a seed: the game starts.
+    browser.open('drobbletop-txt.html?computer&seed=18446744073709551615')
+    check(not browser.ended(), 'the largest seed starts the game')
 
 
 def test(browser):
     test_whole_games(browser)
     test_name_as_typed(browser)
     test_default_level(browser)
-    test_unknown_level(browser)
+    test_refused_addresses(browser)
 
 
 run(test)
