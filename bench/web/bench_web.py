@@ -24,7 +24,10 @@ DRAWN_GAME = '11111322222433334444555557666677776'
 LOADS = 25
 IDLE_SECONDS = 10
 IDLE_ROUNDS = 5
-SETTLE_SECONDS = 5
+# What the browser does once after a page's last activity is over by then: the GPU process's
+# clean-up after the last frame (5 s), the idle connections closed (10 s), the service worker
+# stopped and the page's garbage collected (30 s). What is left is the cost of waiting.
+SETTLE_SECONDS = 35
 GAMES = 100
 
 # A page that loads a minimal wasm module (one function giving 42) and draws one frame.
@@ -138,25 +141,45 @@ def chromium_times(browser):
     return times
 
 
+def renderer_pids(browser):
+    """The browser's renderer processes."""
+    pids = set()
+    for pid in chromium_times(browser):
+        try:
+            with open(f'/proc/{pid}/cmdline', 'rb') as file:
+                if b'--type=renderer' in file.read():
+                    pids.add(pid)
+        except OSError:
+            continue
+    return pids
+
+
 def main_thread_seconds(browser):
     metrics = browser.driver.execute_cdp_cmd('Performance.getMetrics', {})['metrics']
     return next(metric['value'] for metric in metrics if metric['name'] == 'TaskDuration')
 
 
 def idle_seconds(browser, url, prepare=None):
-    """The processor time all of Chromium took while the tab waited IDLE_SECONDS, in a tab of
-    its own, the tab before it closed; and the time the tab's main thread was busy meanwhile."""
+    """The processor time all of Chromium took while the tab waited IDLE_SECONDS, SETTLE_SECONDS
+    after it was prepared, in a tab of its own, the tab before it closed; and the time the tab's
+    main thread was busy meanwhile."""
     before = browser.driver.current_window_handle
     browser.driver.switch_to.new_window('tab')
     opened = browser.driver.current_window_handle
     browser.driver.switch_to.window(before)
+    renderers = renderer_pids(browser)
     browser.driver.close()
     browser.driver.switch_to.window(opened)
+    # The page gets a process of its own, not the closed tab's or the service worker's, which an
+    # earlier page shared: that page's garbage, collected later, is not this tab's cost.
+    browser.driver.execute_cdp_cmd('ServiceWorker.enable', {})
+    browser.driver.execute_cdp_cmd('ServiceWorker.stopAllWorkers', {})
+    deadline = time.monotonic() + 10
+    while renderer_pids(browser) >= renderers and time.monotonic() < deadline:
+        time.sleep(0.1)
     browser.driver.get(url)
     if prepare:
         prepare()
-    # What a page does once after it loaded (its program's compilation in the background, the
-    # service worker's start) is done by then.
     browser.driver.execute_cdp_cmd('Performance.enable', {})
     time.sleep(SETTLE_SECONDS)
     start, main_start = chromium_times(browser), main_thread_seconds(browser)
