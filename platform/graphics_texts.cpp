@@ -41,13 +41,14 @@ void textsClear(GraphicsTexts& texts) { texts.count = 0; }
 
 void textsDraw(GraphicsTexts& texts, int x, int y, std::string_view text) {
     if (y <= -GLYPH_SIZE || y >= GRAPHICS_HEIGHT) return;
-    // The glyphs left of the screen's edge and right of it are not on the screen.
-    int first = 0;
-    while (first < static_cast<int>(text.size()) && x + first * GLYPH_SIZE < 0) ++first;
-    const int fits = std::max(0, (GRAPHICS_WIDTH - x + GLYPH_SIZE - 1) / GLYPH_SIZE);
-    const int last = std::min({static_cast<int>(text.size()), fits, first + static_cast<int>(GRAPHICS_TEXT_LENGTH)});
+    // The glyphs left of the screen's edge and right of it are not on the screen. Counted in 64
+    // bits: a corner far off the screen must not overflow.
+    const long long corner = x, size = static_cast<long long>(text.size());
+    const long long first = corner >= 0 ? 0 : std::min(size, (GLYPH_SIZE - 1 - corner) / GLYPH_SIZE);
+    const long long fits = std::max(0LL, (GRAPHICS_WIDTH - corner + GLYPH_SIZE - 1) / GLYPH_SIZE);
+    const long long last = std::min({size, fits, first + static_cast<long long>(GRAPHICS_TEXT_LENGTH)});
     if (first >= last) return;
-    const int left = x + first * GLYPH_SIZE;
+    const int left = static_cast<int>(corner + first * GLYPH_SIZE);
     removeWhere(texts, [&](const GraphicsText& standing) { return standing.x == left && standing.y == y; });
     if (texts.count == texts.texts.size()) return;
     const auto end = texts.texts.begin() + static_cast<std::ptrdiff_t>(texts.count);

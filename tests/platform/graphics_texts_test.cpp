@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -45,12 +46,15 @@ TEST(GraphicsTexts, OnlyWhatLiesOnTheScreenIsKept) {
     };
     const std::vector<Case> cases = {
         {-16, 0, "abcdef", "cdef", 0},  // two glyphs left of the edge
+        {-3, 0, "abc", "bc", 5},        // one glyph in part left of it
         {624, 0, "abcdef", "ab", 624},  // two glyphs fit
         {639, 0, "abc", "a", 639},      // one glyph in part
         {640, 0, "abc", "", 0},         // right of the screen
         {0, 480, "abc", "", 0},         // below it
         {0, -8, "abc", "", 0},          // above it
         {0, 0, std::string(100, 'x'), std::string(80, 'x'), 0},
+        {INT_MIN, 0, "abc", "", 0},  // corners far off the screen
+        {INT_MAX, 0, "abc", "", 0},
     };
     for (const Case& c : cases) {
         GraphicsTexts texts;
