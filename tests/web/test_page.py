@@ -12,7 +12,7 @@ import time
 
 from selenium.webdriver.common.by import By
 
-from web_page import CTRL, META, SHIFT, check, run, typed
+from web_page import CTRL, META, SHIFT, Failure, check, run, typed
 
 
 def canvas_box(browser):
@@ -41,6 +41,15 @@ def check_layout(browser):
     return width * ratio / 640
 
 
+def settled_factor(browser):
+    """check_layout's factor once the page has laid the canvas out for the viewport it has now,
+    which it does a moment after a resize; None before."""
+    try:
+        return check_layout(browser)
+    except Failure:
+        return None
+
+
 def test(browser):
     for page in ('drobbletop-gfx.html', 'drobbletop-txt.html'):
         browser.driver.set_window_size(1400, 1100)
@@ -52,10 +61,10 @@ def test(browser):
 
         first = check_layout(browser)
         browser.driver.set_window_size(2200, 1800)
-        browser.wait_for(lambda: check_layout(browser) != first, 'the canvas to scale up')
+        browser.wait_for(lambda: settled_factor(browser) not in (None, first), 'the canvas to scale up')
         check(check_layout(browser) == 3, 'three times the size in a larger viewport')
         browser.driver.set_window_size(1000, 800)
-        browser.wait_for(lambda: check_layout(browser) < 2, 'the canvas to shrink')
+        browser.wait_for(lambda: (settled_factor(browser) or 2) < 2, 'the canvas to shrink')
 
         # Smaller than the frame: all of it shown, shrunk with its shape kept.
         browser.driver.set_window_size(420, 700)
