@@ -174,9 +174,7 @@ def idle_seconds(browser, url, prepare=None):
     # earlier page shared: that page's garbage, collected later, is not this tab's cost.
     browser.driver.execute_cdp_cmd('ServiceWorker.enable', {})
     browser.driver.execute_cdp_cmd('ServiceWorker.stopAllWorkers', {})
-    deadline = time.monotonic() + 10
-    while renderer_pids(browser) >= renderers and time.monotonic() < deadline:
-        time.sleep(0.1)
+    browser.wait_for(lambda: not renderer_pids(browser) >= renderers, "the closed tab's process to end")
     browser.driver.get(url)
     if prepare:
         prepare()
