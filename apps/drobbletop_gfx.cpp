@@ -1,7 +1,7 @@
 // drobbletop-gfx: the graphics edition, played in a window.
 #include "apps/command_line.h"
 #include "apps/editions.h"
-#include "frontend/front_door.h"
+#include "flow/front_door.h"
 #include "platform/window/window_host.h"
 
 int main(int argc, char** argv) {

@@ -1,7 +1,7 @@
 // drobbletop-txt: the text edition, played in a terminal.
 #include "apps/command_line.h"
 #include "apps/editions.h"
-#include "frontend/front_door.h"
+#include "flow/front_door.h"
 #include "platform/terminal/terminal_host.h"
 
 int main(int argc, char** argv) {

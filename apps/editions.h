@@ -3,7 +3,7 @@
 #pragma once
 
 #include "apps/start_options.h"
-#include "frontend/edition.h"
+#include "flow/edition.h"
 
 Edition textEdition(const StartOptions& options);
 Edition graphicsEdition(const StartOptions& options);

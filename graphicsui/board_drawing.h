@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "frontend/board_view.h"
+#include "flow/board_view.h"
 
 // A pixel position on the graphics screen.
 struct Point {

@@ -2,7 +2,7 @@
 // and status lines from a table of nine, on the text screen.
 #pragma once
 
-#include "frontend/language.h"
+#include "flow/language.h"
 #include "rules/game_state.h"
 
 // Fills both playerColour values with different colours 1-9; returns only then. Leaves

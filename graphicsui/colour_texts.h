@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "frontend/language.h"
+#include "flow/language.h"
 #include "platform/codepage.h"
 #include "platform/colour.h"
 

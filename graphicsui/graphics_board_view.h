@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "frontend/board_view.h"
+#include "flow/board_view.h"
 
 class GraphicsBoardView final : public BoardView {
 public:

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "frontend/game_texts.h"
+#include "flow/game_texts.h"
 #include "graphicsui/board_drawing.h"
 #include "graphicsui/graphics_board_view.h"
 #include "platform/codepage.h"

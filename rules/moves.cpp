@@ -58,3 +58,14 @@ std::uint8_t playerOnMove(GameState& state) {
 // two different names, but would hand every coin to player 1 when both players chose the
 // same name.
 Cell ownerOfName(const GameState& state) { return playerByParity(state.moveNumber); }
+
+std::optional<MoveError> moveKeyError(const Board& board, std::uint8_t key) {
+    if (!isMoveKey(key)) return MoveError::NotAColumn;
+    if (isColumnFull(board, key - '0')) return MoveError::ColumnFull;
+    return std::nullopt;
+}
+
+void dropCoinOfPlayerOnMove(GameState& state, int column) {
+    state.currentPlayer = ownerOfName(state);
+    dropCoin(state.board, column, state.currentPlayer);
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "rules/game_state.h"
 
@@ -26,3 +27,13 @@ std::uint8_t playerOnMove(GameState& state);
 
 // The owner of the coin about to be dropped: the player on the move.
 Cell ownerOfName(const GameState& state);
+
+// Why a move key was rejected.
+enum class MoveError : std::uint8_t { NotAColumn, ColumnFull };
+
+// Why a move key cannot be played on the board, or nothing when it can.
+std::optional<MoveError> moveKeyError(const Board& board, std::uint8_t key);
+
+// Drops a coin of the player on the move into column 1-7, which is not full: the owner goes
+// into currentPlayer.
+void dropCoinOfPlayerOnMove(GameState& state, int column);

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "frontend/game_texts.h"
+#include "flow/game_texts.h"
 #include "platform/codepage.h"
 #include "platform/frame.h"
 #include "platform/text_console.h"

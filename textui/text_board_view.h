@@ -1,7 +1,7 @@
 // The text edition's board: a grid of digits drawn with double-line box characters.
 #pragma once
 
-#include "frontend/board_view.h"
+#include "flow/board_view.h"
 
 class TextBoardView final : public BoardView {
 public:

@@ -5,7 +5,7 @@
 #include "apps/editions.h"
 #include "apps/web/game_reader.h"
 #include "apps/web/page_start.h"
-#include "frontend/front_door.h"
+#include "flow/front_door.h"
 #include "platform/web/web_host.h"
 
 int main() {

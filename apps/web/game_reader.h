@@ -4,7 +4,7 @@
 // game itself knows nothing of it: the edition's board view is watched from outside.
 #pragma once
 
-#include "frontend/edition.h"
+#include "flow/edition.h"
 #include "platform/web/screen_description.h"
 #include "rules/game_state.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "apps/start_options.h"
-#include "frontend/edition.h"
+#include "flow/edition.h"
 
 // The options the address asks for. Options the game cannot take make the page say so,
 // in both languages, with the levels it knows, and the game does not start: then false.

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "apps/editions.h"
-#include "frontend/front_door.h"
+#include "flow/front_door.h"
 #include "platform/scripted/scripted_host.h"
 
 namespace {

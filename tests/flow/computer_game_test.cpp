@@ -14,7 +14,7 @@
 
 #include "computer/levels.h"
 #include "computer/random.h"
-#include "frontend/front_door.h"
+#include "flow/front_door.h"
 #include "platform/devices.h"
 #include "rules/moves.h"
 #include "tests/flow/game_test_support.h"

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "frontend/front_door.h"
+#include "flow/front_door.h"
 #include "platform/keys.h"
 #include "platform/scripted/scripted_host.h"
 #include "tests/flow/game_test_support.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "frontend/front_door.h"
+#include "flow/front_door.h"
 #include "platform/codepage.h"
 #include "platform/graphics_device.h"
 #include "platform/host.h"

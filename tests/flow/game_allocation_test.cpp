@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "frontend/front_door.h"
+#include "flow/front_door.h"
 #include "platform/keys.h"
 #include "platform/scripted/scripted_host.h"
 #include "tests/flow/game_test_support.h"

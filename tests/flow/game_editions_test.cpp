@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "frontend/board_view.h"
-#include "frontend/edition.h"
-#include "frontend/game_flow.h"
+#include "flow/board_view.h"
+#include "flow/edition.h"
+#include "flow/game_flow.h"
 #include "platform/scripted/scripted_host.h"
 #include "tests/support/recording_host.h"
 #include "platform/text_console.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "frontend/game_flow.h"
+#include "flow/game_flow.h"
 #include "platform/keys.h"
 #include "tests/flow/game_test_support.h"
 

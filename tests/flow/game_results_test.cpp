@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "frontend/front_door.h"
-#include "frontend/game_flow.h"
+#include "flow/front_door.h"
+#include "flow/game_flow.h"
 #include "platform/keys.h"
 #include "rules/lines.h"
 #include "rules/moves.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "apps/editions.h"
-#include "frontend/game_flow.h"
+#include "flow/game_flow.h"
 #include "platform/text_console.h"
 #include "tests/support/recording_host.h"
 #include "tests/support/screen_text.h"

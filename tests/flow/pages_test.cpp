@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "frontend/front_door.h"
-#include "frontend/pages.h"
+#include "flow/front_door.h"
+#include "flow/pages.h"
 #include "platform/host.h"
 #include "platform/keys.h"
 #include "platform/scripted/scripted_host.h"

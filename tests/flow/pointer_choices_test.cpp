@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/front_door.h"
+#include "flow/front_door.h"
 #include "platform/frame.h"
 #include "tests/flow/game_test_support.h"
 

@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-#include "frontend/front_door.h"
+#include "flow/front_door.h"
 #include "platform/graphics_device.h"
 #include "platform/scripted/scripted_host.h"
 #include "tests/fuzz/fuzz_check.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "apps/editions.h"
-#include "frontend/game_flow.h"
+#include "flow/game_flow.h"
 #include "graphicsui/board_drawing.h"
 #include "platform/font.h"
 #include "platform/framebuffer.h"

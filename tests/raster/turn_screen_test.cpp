@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "frontend/game_texts.h"
+#include "flow/game_texts.h"
 #include "platform/codepage.h"
 #include "platform/graphics_device.h"
 #include "rules/moves.h"

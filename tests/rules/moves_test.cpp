@@ -160,4 +160,36 @@ TEST(Owner, EachCoinBelongsToThePlayerOnTheMoveWhateverTheNames) {
     }
 }
 
+
+// A key is judged before the board is: a wrong key is no column even when every column is full.
+TEST(MoveKeyError, NamesWhyAKeyCannotBePlayed) {
+    const Board full = boardFromPicture({"2121212", "1212121", "2121212", "1212121", "2121212"});
+    const Board columnFourFull = boardFromPicture({"...1...", "...2...", "...1...", "...2...", "...1..."});
+    struct Case {
+        const Board* board;
+        std::uint8_t key;
+        std::optional<MoveError> error;
+    };
+    const Board empty{};
+    const Case cases[] = {
+        {&empty, '1', std::nullopt},          {&empty, '7', std::nullopt},
+        {&empty, '0', MoveError::NotAColumn}, {&empty, '8', MoveError::NotAColumn},
+        {&empty, 'q', MoveError::NotAColumn}, {&empty, 0, MoveError::NotAColumn},
+        {&full, 'x', MoveError::NotAColumn},  {&full, '3', MoveError::ColumnFull},
+        {&columnFourFull, '4', MoveError::ColumnFull}, {&columnFourFull, '5', std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(moveKeyError(*c.board, c.key), c.error) << "key " << int(c.key);
+}
+
+TEST(DropCoinOfPlayerOnMove, GivesTheCoinToThePlayerOfTheMoveNumber) {
+    GameState state = stateWithNames("Ann", "Ann");
+    state.moveNumber = 1;
+    dropCoinOfPlayerOnMove(state, 4);
+    state.moveNumber = 2;
+    dropCoinOfPlayerOnMove(state, 4);
+    EXPECT_EQ(state.currentPlayer, 2);
+    EXPECT_EQ(state.board[cellIndex(4, 1)], 1);
+    EXPECT_EQ(state.board[cellIndex(4, 2)], 2);
+}
+
 }  // namespace

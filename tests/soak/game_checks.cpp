@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "frontend/front_door_texts.h"
+#include "flow/front_door_texts.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "computer/levels.h"
-#include "frontend/edition.h"
+#include "flow/edition.h"
 
 // The edition of that name ("text" or "graphics"), or none for another name.
 std::optional<EditionKind> editionNamed(std::string_view name);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/edition.h"
+#include "flow/edition.h"
 #include "platform/host.h"
 
 using SoakRandom = std::mt19937_64;

@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "frontend/edition.h"
+#include "flow/edition.h"
 #include "platform/framebuffer.h"
 #include "platform/text_screen.h"
 #include "rules/game_state.h"

@@ -30,7 +30,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "frontend/front_door.h"
+#include "flow/front_door.h"
 #include "platform/graphics_device.h"
 #include "platform/scripted/scripted_host.h"
 #include "platform/screen_transcript.h"

@@ -17,7 +17,7 @@
 
 #include "apps/editions.h"
 #include "apps/web/game_reader.h"
-#include "frontend/front_door.h"
+#include "flow/front_door.h"
 #include "platform/devices.h"
 #include "platform/font.h"
 #include "platform/frame.h"

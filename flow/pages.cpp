@@ -1,11 +1,11 @@
 // The instructions and credits pages: a cleared screen, the page's lines, one key.
-#include "frontend/pages.h"
+#include "flow/pages.h"
 
 #include <cstddef>
 #include <span>
 
-#include "frontend/maker.h"
-#include "frontend/pages_texts.h"
+#include "flow/maker.h"
+#include "flow/pages_texts.h"
 #include "platform/text_console.h"
 
 namespace {

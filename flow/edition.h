@@ -2,8 +2,8 @@
 // This is the one place where the text edition and the graphics edition differ.
 #pragma once
 
-#include "frontend/board_view.h"
-#include "frontend/language.h"
+#include "flow/board_view.h"
+#include "flow/language.h"
 #include "rules/game_state.h"
 
 enum class EditionKind : std::uint8_t { Text, Graphics };

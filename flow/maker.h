@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "frontend/language.h"
+#include "flow/language.h"
 
 extern const ByLanguage MAKERS_NOTICE;
 

@@ -1,5 +1,5 @@
 // The maker's notice and the title line that carries it.
-#include "frontend/maker.h"
+#include "flow/maker.h"
 
 #include "platform/codepage.h"
 #include "platform/text_console.h"

@@ -4,8 +4,8 @@
 #include <array>
 #include <string_view>
 
-#include "frontend/board_view.h"
-#include "frontend/language.h"
+#include "flow/board_view.h"
+#include "flow/language.h"
 #include "platform/codepage.h"
 
 // The prompts end with a blank: the name is typed right behind them.

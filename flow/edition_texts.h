@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "frontend/edition.h"
+#include "flow/edition.h"
 
 // A text in each edition, the text edition first.
 using ByEdition = std::array<std::string_view, 2>;

@@ -1,15 +1,15 @@
 // The language prompt, the main menu and the farewell: how both programs begin and end.
-#include "frontend/front_door.h"
+#include "flow/front_door.h"
 
 #include <array>
 #include <cstdint>
 #include <string_view>
 
-#include "frontend/front_door_texts.h"
-#include "frontend/game_flow.h"
-#include "frontend/key_sets.h"
-#include "frontend/maker.h"
-#include "frontend/pages.h"
+#include "flow/front_door_texts.h"
+#include "flow/game_flow.h"
+#include "flow/key_sets.h"
+#include "flow/maker.h"
+#include "flow/pages.h"
 #include "platform/graphics_device.h"
 #include "platform/host.h"
 #include "platform/text_console.h"

@@ -1,8 +1,8 @@
 // One game, from the names to the replay prompt.
 #pragma once
 
-#include "frontend/edition.h"
-#include "frontend/language.h"
+#include "flow/edition.h"
+#include "flow/language.h"
 #include "rules/game_state.h"
 
 // Returns when the players answer the replay prompt with yes; every other end of the

@@ -4,8 +4,8 @@
 #include <array>
 #include <string_view>
 
-#include "frontend/edition_texts.h"
-#include "frontend/language.h"
+#include "flow/edition_texts.h"
+#include "flow/language.h"
 #include "platform/codepage.h"
 
 // The underscores mark the letters to press; they are written as they stand.

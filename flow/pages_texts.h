@@ -5,8 +5,8 @@
 #include <span>
 #include <string_view>
 
-#include "frontend/edition_texts.h"
-#include "frontend/language.h"
+#include "flow/edition_texts.h"
+#include "flow/language.h"
 #include "platform/codepage.h"
 
 // One line of a page as each edition shows it; all but two lines are the same in both.

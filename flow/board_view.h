@@ -4,14 +4,13 @@
 #include <array>
 #include <cstdint>
 
-#include "frontend/language.h"
+#include "flow/language.h"
 #include "platform/choices.h"
 #include "rules/game_state.h"
+#include "rules/moves.h"
 
 // Where the board's columns 1 to 7 lie in the frame, for clicks on them.
 using ColumnAreas = std::array<FrameArea, BOARD_COLUMNS>;
-
-enum class MoveError : std::uint8_t { NotAColumn, ColumnFull };
 
 class BoardView {
 public:

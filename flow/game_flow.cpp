@@ -1,15 +1,15 @@
 // One game, shared by both editions: set-up and names, the move loop, the result and the
 // replay prompt. Where the editions differ, the step asks isGraphics(edition) right there.
-#include "frontend/game_flow.h"
+#include "flow/game_flow.h"
 
 #include <array>
 #include <optional>
 #include <span>
 #include <string_view>
 
-#include "frontend/front_door.h"
-#include "frontend/game_texts.h"
-#include "frontend/key_sets.h"
+#include "flow/front_door.h"
+#include "flow/game_texts.h"
+#include "flow/key_sets.h"
 #include "platform/text_console.h"
 #include "rules/lines.h"
 #include "rules/moves.h"
@@ -74,13 +74,6 @@ bool lineFound(GameState& state) {
     return state.winner != 0;
 }
 
-// Why a move key cannot be played, or nothing when it can.
-std::optional<MoveError> moveKeyError(const Board& board, Key key) {
-    if (!isMoveKey(key)) return MoveError::NotAColumn;
-    if (isColumnFull(board, key - '0')) return MoveError::ColumnFull;
-    return std::nullopt;
-}
-
 // A click on a column of the board is its digit.
 constexpr std::string_view COLUMN_KEYS = "1234567";
 
@@ -95,11 +88,6 @@ Key readMoveKey(const BoardView& view) {
     const ColumnAreas* areas = view.columnAreas();
     if (areas == nullptr) return readKey();
     return readChoice(columnChoices(*areas));
-}
-
-void dropCoinOfPlayerOnMove(GameState& state, int column) {
-    state.currentPlayer = ownerOfName(state);
-    dropCoin(state.board, column, state.currentPlayer);
 }
 
 // The computer is shown on the move, over the human's coin, before it starts to think, and

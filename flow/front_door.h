@@ -1,8 +1,8 @@
 // The front door and the way out: the language prompt, the main menu and the farewell.
 #pragma once
 
-#include "frontend/edition.h"
-#include "frontend/language.h"
+#include "flow/edition.h"
+#include "flow/language.h"
 #include "rules/game_state.h"
 
 // Asks for the language: "e" or "E" is English, every other key German.
