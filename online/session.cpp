@@ -138,7 +138,11 @@ void joinerSeesSeat1(Session& s, const DeviceState& state, std::int64_t now) {
 
 void peerKey(Session& s, const KeyMessage& k, std::int64_t now) {
     if (!takeToken(s.peerRate, PEER_KEYS_PER_SECOND, now)) return count(s, Ignored::OverRate);
-    if (k.sequence <= s.have) return count(s, Ignored::Duplicate);
+    if (k.sequence <= s.have) {
+        // Its acknowledgement may have been lost: say again what was received.
+        s.stateDirty = true;
+        return count(s, Ignored::Duplicate);
+    }
     if (k.sequence > s.have + 1) return count(s, Ignored::Skipped);
     if (s.have - s.consumed >= KEY_WINDOW) return count(s, Ignored::ReceiveFull);
     s.received[k.sequence % KEY_WINDOW] = {k.key, k.chain};
