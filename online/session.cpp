@@ -4,8 +4,12 @@
 
 #include <algorithm>
 #include <charconv>
+#include <type_traits>
 
 #include "online/chain.h"
+
+// Everything the session keeps is in place: nothing of it lives on the heap.
+static_assert(std::is_trivially_copyable_v<Session>);
 
 namespace {
 
@@ -221,6 +225,8 @@ Message stateMessage(const Session& s) {
 bool nextKey(Session& s, std::int64_t now, Outgoing& out) {
     if (!isPlayer(s) || !s.peer || s.nextToSend > s.lastSequence) return false;
     if (!takeToken(s.sendRate, SENT_KEYS_PER_SECOND, now)) return false;
+    // The wait for an acknowledgement starts with the first key that has none.
+    if (s.nextToSend == s.peerHave + 1) s.lastProgress = now;
     const StoredKey& stored = s.sent[s.nextToSend % KEY_WINDOW];
     Message m;
     m.kind = MessageKind::Key;
@@ -329,7 +335,7 @@ std::optional<std::int64_t> wakeTime(const Session& s) {
     return wake;
 }
 
-bool sessionLocalKey(Session& s, NetworkKey key, std::int64_t) {
+bool sessionLocalKey(Session& s, NetworkKey key) {
     if (!isPlayer(s) || !s.peer || ended(s) || s.leaving) return false;
     if (s.lastSequence - s.peerHave >= KEY_WINDOW) {
         count(s, Ignored::WindowFull);

@@ -175,7 +175,7 @@ std::optional<std::int64_t> wakeTime(const Session& session);
 // ---- the game ----
 // A key typed at the local player's prompt: false when it cannot be sent (the window is
 // full, or there is no game), and the game then drops it.
-bool sessionLocalKey(Session& session, NetworkKey key, std::int64_t now);
+bool sessionLocalKey(Session& session, NetworkKey key);
 // The remote player's next key, for a prompt of theirs, in order; none while none is here.
 std::optional<NetworkKey> takeRemoteKey(Session& session);
 // After each coin, the hash of the game (hashOfGame) and its record.

@@ -5,7 +5,6 @@
 #include <poll.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 
@@ -24,10 +23,6 @@ constexpr int CONNACK_NOT_AUTHORIZED = 5;
 std::string environment(const char* name) {
     const char* value = std::getenv(name);
     return value ? value : "";
-}
-
-std::int64_t steadyMilliseconds() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 // Paho reports a failed TCP connection and a failed TLS handshake alike; OpenSSL's errors,
@@ -53,8 +48,8 @@ std::string libraryServerUri(const BrokerAddress& address) {
     return uri;
 }
 
-MqttLink::MqttLink(const BrokerAddress& address, const LinkCredentials& credentials, Session& session)
-    : address_(address), credentials_(credentials), session_(session),
+MqttLink::MqttLink(const BrokerAddress& address, const LinkCredentials& credentials, Session& session, LinkClock clock)
+    : address_(address), credentials_(credentials), session_(session), clock_(clock),
       filter_(gameTopicFilter(session.setup.code).view()) {
     char clientId[32];
     std::snprintf(clientId, sizeof clientId, "drobbletop-%016llx", static_cast<unsigned long long>(session.setup.device));
@@ -104,14 +99,14 @@ void MqttLink::startConnect(int timeoutSeconds) {
 
 template <class Done>
 bool MqttLink::waitFor(int boundMilliseconds, Done done) {
-    const std::int64_t end = steadyMilliseconds() + boundMilliseconds;
+    const std::int64_t end = clock_() + boundMilliseconds;
     for (;;) {
         LinkEvent event;
         while (inbox_.pop(event)) {
-            handle(event, steadyMilliseconds());
+            handle(event);
             if (done(event)) return true;
         }
-        const std::int64_t left = end - steadyMilliseconds();
+        const std::int64_t left = end - clock_();
         if (left <= 0) return false;
         pollfd wake{inbox_.wakeDescriptor(), POLLIN, 0};
         poll(&wake, 1, static_cast<int>(left));
@@ -128,11 +123,12 @@ std::optional<LinkFailure> MqttLink::connect(int boundMilliseconds) {
         return event.kind == LinkEventKind::Connected || event.kind == LinkEventKind::ConnectFailed;
     });
     if (!answered || failure) reconnectAt_.reset();  // the first connection is not retried
-    if (!failure) publishOutbox(steadyMilliseconds());
+    if (!failure) publishOutbox();
     return failure;
 }
 
-void MqttLink::handle(const LinkEvent& event, std::int64_t now) {
+void MqttLink::handle(const LinkEvent& event) {
+    const std::int64_t now = clock_();
     switch (event.kind) {
         case LinkEventKind::Connected:
             connecting_ = false;
@@ -157,15 +153,16 @@ void MqttLink::handle(const LinkEvent& event, std::int64_t now) {
     }
 }
 
-void MqttLink::service(std::int64_t now) {
+void MqttLink::service() {
     LinkEvent event;
-    while (inbox_.pop(event)) handle(event, now);
+    while (inbox_.pop(event)) handle(event);
+    const std::int64_t now = clock_();
     sessionTick(session_, now);
     if (!connected_ && !connecting_ && reconnectAt_ && now >= *reconnectAt_ && sessionWantsLink(session_)) {
         reconnectAt_.reset();
         startConnect(RECONNECT_TIMEOUT_SECONDS);
     }
-    publishOutbox(now);
+    publishOutbox();
 }
 
 std::optional<std::int64_t> MqttLink::wakeTime() const {
@@ -174,9 +171,9 @@ std::optional<std::int64_t> MqttLink::wakeTime() const {
     return wake;
 }
 
-void MqttLink::publishOutbox(std::int64_t now) {
+void MqttLink::publishOutbox() {
     Outgoing out;
-    while (connected_ && nextOutgoing(session_, now, out)) {
+    while (connected_ && nextOutgoing(session_, clock_(), out)) {
         MQTTAsync_message message = MQTTAsync_message_initializer;
         message.payload = out.payload.chars.data();
         message.payloadlen = static_cast<int>(out.payload.length);
@@ -189,7 +186,7 @@ void MqttLink::publishOutbox(std::int64_t now) {
 
 void MqttLink::close(int boundMilliseconds) {
     sessionLeave(session_);
-    publishOutbox(steadyMilliseconds());
+    publishOutbox();
     if (!connected_) return;
     MQTTAsync_disconnectOptions options = MQTTAsync_disconnectOptions_initializer;
     options.timeout = boundMilliseconds;  // for what is still on its way

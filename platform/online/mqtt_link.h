@@ -30,10 +30,13 @@ LinkCredentials credentialsFromEnvironment();
 // The address as the library takes it: tcp://, ssl://, ws:// or wss://, [IPv6] in brackets.
 std::string libraryServerUri(const BrokerAddress& address);
 
+// The host's monotonic clock in milliseconds: the session's times and the link's bounds.
+using LinkClock = std::int64_t (*)();
+
 class MqttLink {
 public:
     // Keeps a reference to the session, which must outlive the link.
-    MqttLink(const BrokerAddress& address, const LinkCredentials& credentials, Session& session);
+    MqttLink(const BrokerAddress& address, const LinkCredentials& credentials, Session& session, LinkClock clock);
     ~MqttLink();
     MqttLink(const MqttLink&) = delete;
     MqttLink& operator=(const MqttLink&) = delete;
@@ -46,7 +49,7 @@ public:
 
     // On the program's thread, when the descriptor is readable or wakeTime has come: hands
     // what arrived to the session, connects again when due, and publishes the outbox.
-    void service(std::int64_t now);
+    void service();
     std::optional<std::int64_t> wakeTime() const;
 
     // Publishes that this device left, then disconnects, waiting at most `boundMilliseconds`.
@@ -57,11 +60,11 @@ public:
 
 private:
     void startConnect(int timeoutSeconds);
-    void publishOutbox(std::int64_t now);
+    void publishOutbox();
     // Waits on the descriptor until `done` holds for an event, at most `boundMilliseconds`.
     template <class Done>
     bool waitFor(int boundMilliseconds, Done done);
-    void handle(const LinkEvent& event, std::int64_t now);
+    void handle(const LinkEvent& event);
 
     static void onConnected(void* context, MQTTAsync_successData* response);
     static void onConnectFailed(void* context, MQTTAsync_failureData* response);
@@ -73,6 +76,7 @@ private:
     BrokerAddress address_;
     LinkCredentials credentials_;
     Session& session_;
+    LinkClock clock_;
     LinkInbox inbox_;
     MQTTAsync client_ = nullptr;
     std::string filter_;

@@ -69,11 +69,11 @@ struct Walker {
 
     bool done() const { return at == script.size(); }
 
-    void advance(std::int64_t now) {
+    void advance() {
         while (!done()) {
             const Step& step = script[at];
             if (step.player == sessionPlayer(device.session)) {
-                if (!sessionLocalKey(device.session, step.key, now)) return;
+                if (!sessionLocalKey(device.session, step.key)) return;
                 consumed.push_back(step.key);
             } else {
                 const auto key = takeRemoteKey(device.session);
@@ -121,8 +121,8 @@ struct Pair {
     void play(Walker& a, Walker& b, Fault fault, int rounds = 200000) {
         for (int round = 0; round < rounds && !(a.done() && b.done()); ++round) {
             fault(round);
-            a.advance(broker.now);
-            b.advance(broker.now);
+            a.advance();
+            b.advance();
             broker.round();
         }
         broker.settle();
@@ -399,8 +399,8 @@ TEST(Session, APeerThatNeverReturnsAfterABrokerRestartIsGone) {
 TEST(Session, KeysBeyondTheWindowOrThePeersRateAreDropped) {
     Pair pair;
     pair.broker.cut(pair.ben);
-    for (std::uint32_t i = 0; i < KEY_WINDOW; ++i) EXPECT_TRUE(sessionLocalKey(pair.ann.session, {'x', false}, pair.broker.now));
-    EXPECT_FALSE(sessionLocalKey(pair.ann.session, {'y', false}, pair.broker.now));
+    for (std::uint32_t i = 0; i < KEY_WINDOW; ++i) EXPECT_TRUE(sessionLocalKey(pair.ann.session, {'x', false}));
+    EXPECT_FALSE(sessionLocalKey(pair.ann.session, {'y', false}));
     EXPECT_EQ(ignoredCount(pair.ann, Ignored::WindowFull), 1u);
 
     // A flood of Ann's keys in one instant: the peer's rate lets 50 through.
@@ -419,7 +419,7 @@ TEST(Session, KeysBeyondTheWindowOrThePeersRateAreDropped) {
     pair.broker.settle();
     EXPECT_EQ(ben.session.have, KEY_WINDOW);
     EXPECT_EQ(pair.ann.session.peerHave, KEY_WINDOW);
-    EXPECT_TRUE(sessionLocalKey(pair.ann.session, {'y', false}, pair.broker.now));
+    EXPECT_TRUE(sessionLocalKey(pair.ann.session, {'y', false}));
 }
 
 TEST(Session, AWatcherFollowsTheCreatorsRecord) {

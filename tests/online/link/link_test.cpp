@@ -39,7 +39,7 @@ struct Device {
 
     Device(SessionRole role, DeviceId id, const BrokerAddress& address, const LinkCredentials& credentials = {}) {
         startSession(session, {role, OnlineEdition::Text, id, CODE}, nowMilliseconds());
-        link = std::make_unique<MqttLink>(address, credentials, session);
+        link = std::make_unique<MqttLink>(address, credentials, session, nowMilliseconds);
     }
 };
 
@@ -58,7 +58,7 @@ bool serveUntil(std::vector<Device*> devices, Done done, int boundMilliseconds =
             if (auto wake = d->link->wakeTime()) timeout = std::clamp<std::int64_t>(*wake - now, 0, timeout);
         }
         poll(wakes.data(), wakes.size(), static_cast<int>(timeout));
-        for (Device* d : devices) d->link->service(nowMilliseconds());
+        for (Device* d : devices) d->link->service();
     }
     return true;
 }
@@ -92,7 +92,7 @@ TEST(Link, TwoLinksExchangeKeysBothWaysThroughTheBroker) {
     Device ann(SessionRole::Creator, ANN, address), ben(SessionRole::Joiner, BEN, address);
     seat(ann, ben);
 
-    ASSERT_TRUE(sessionLocalKey(ann.session, {'4', false}, nowMilliseconds()));
+    ASSERT_TRUE(sessionLocalKey(ann.session, {'4', false}));
     std::vector<NetworkKey> atBen;
     ASSERT_TRUE(serveUntil({&ann, &ben}, [&] {
         for (const NetworkKey& key : takeAll(ben.session)) atBen.push_back(key);
@@ -100,7 +100,7 @@ TEST(Link, TwoLinksExchangeKeysBothWaysThroughTheBroker) {
     }));
     EXPECT_EQ(atBen, (std::vector<NetworkKey>{{'4', false}}));
 
-    ASSERT_TRUE(sessionLocalKey(ben.session, {0x48, true}, nowMilliseconds()));
+    ASSERT_TRUE(sessionLocalKey(ben.session, {0x48, true}));
     std::vector<NetworkKey> atAnn;
     ASSERT_TRUE(serveUntil({&ann, &ben}, [&] {
         for (const NetworkKey& key : takeAll(ann.session)) atAnn.push_back(key);
@@ -123,13 +123,13 @@ TEST(Link, ABrokerKilledAndStartedAgainLosesNothing) {
     std::vector<NetworkKey> typed, atBen;
     for (std::uint8_t code = 'a'; code < 'f'; ++code) {
         typed.push_back({code, false});
-        ASSERT_TRUE(sessionLocalKey(ann.session, typed.back(), nowMilliseconds()));
+        ASSERT_TRUE(sessionLocalKey(ann.session, typed.back()));
     }
     broker.stop();
     ASSERT_TRUE(serveUntil({&ann, &ben}, [&] { return !ann.session.connected && !ben.session.connected; }));
     for (std::uint8_t code = 'f'; code < 'k'; ++code) {
         typed.push_back({code, false});
-        ASSERT_TRUE(sessionLocalKey(ann.session, typed.back(), nowMilliseconds()));
+        ASSERT_TRUE(sessionLocalKey(ann.session, typed.back()));
     }
     broker.start();
     ASSERT_TRUE(serveUntil({&ann, &ben}, [&] {
