@@ -83,6 +83,7 @@ void MqttLink::startConnect(int timeoutSeconds) {
     tlsFailed_ = false;
 
     MQTTAsync_connectOptions options = MQTTAsync_connectOptions_initializer;
+    options.MQTTVersion = MQTTVERSION_3_1_1;  // what every broker speaks; no fallback to 3.1
     options.keepAliveInterval = KEEP_ALIVE_SECONDS;
     options.cleansession = 1;
     options.connectTimeout = timeoutSeconds;

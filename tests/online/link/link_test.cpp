@@ -2,12 +2,17 @@
 // again, TLS with a throw-away CA, a password file, and a port where nothing listens.
 #include "platform/online/mqtt_link.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <poll.h>
+#include <sys/socket.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "tests/online/link/test_broker.h"
@@ -72,7 +77,9 @@ bool told(Session& session, SessionEventKind kind) {
 
 // Both devices connected, seated and in the first game.
 void seat(Device& ann, Device& ben) {
-    ASSERT_EQ(ann.link->connect(BOUND), std::nullopt);
+    if (!ann.session.connected) {
+        ASSERT_EQ(ann.link->connect(BOUND), std::nullopt);
+    }
     ASSERT_EQ(ben.link->connect(BOUND), std::nullopt);
     sessionReady(ann.session, 1);
     sessionReady(ben.session, 1);
@@ -139,6 +146,46 @@ TEST(Link, ABrokerKilledAndStartedAgainLosesNothing) {
     EXPECT_EQ(atBen, typed);
     EXPECT_TRUE(told(ann.session, SessionEventKind::LinkBack));
     EXPECT_FALSE(told(ben.session, SessionEventKind::PeerTimedOut));
+}
+
+// The sockets of this process connected to the broker's port.
+std::set<int> socketsTo(int port) {
+    std::set<int> found;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        const int fd = std::stoi(entry.path().filename().string());
+        sockaddr_in peer{};
+        socklen_t length = sizeof peer;
+        if (getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &length) == 0 && peer.sin_family == AF_INET &&
+            ntohs(peer.sin_port) == port) {
+            found.insert(fd);
+        }
+    }
+    return found;
+}
+
+TEST(Link, ACutConnectionLeavesItsWillAndComesBack) {
+    TestBroker broker;
+    broker.start();
+    const BrokerAddress address = addressOf(local("mqtt", broker.port()));
+    Device ann(SessionRole::Creator, ANN, address), ben(SessionRole::Joiner, BEN, address);
+    ASSERT_EQ(ann.link->connect(BOUND), std::nullopt);
+    const std::set<int> anns = socketsTo(broker.port());
+    seat(ann, ben);
+    std::set<int> bens = socketsTo(broker.port());
+    for (int fd : anns) bens.erase(fd);
+    ASSERT_EQ(bens.size(), 1u);
+
+    // The network drops Ben's connection: the broker publishes his will, and he comes back.
+    shutdown(*bens.begin(), SHUT_RDWR);
+    ASSERT_TRUE(serveUntil({&ann, &ben}, [&] { return ann.session.peerLost; }));
+    ASSERT_TRUE(sessionLocalKey(ann.session, {'7', false}));
+    std::vector<NetworkKey> atBen;
+    ASSERT_TRUE(serveUntil({&ann, &ben}, [&] {
+        for (const NetworkKey& key : takeAll(ben.session)) atBen.push_back(key);
+        return !ann.session.peerLost && !atBen.empty();
+    }));
+    EXPECT_EQ(atBen, (std::vector<NetworkKey>{{'7', false}}));
+    EXPECT_TRUE(told(ann.session, SessionEventKind::PeerBack));
 }
 
 // A throw-away CA and a certificate of 127.0.0.1 signed by it, made with openssl.
