@@ -92,60 +92,61 @@ std::vector<NetworkKey> takeAll(Session& session) {
     return keys;
 }
 
-TEST(Link, TwoLinksExchangeKeysBothWaysThroughTheBroker) {
+// A private broker and two devices on it, not yet connected.
+struct TwoDevices {
     TestBroker broker;
-    broker.start();
-    const BrokerAddress address = addressOf(local("mqtt", broker.port()));
-    Device ann(SessionRole::Creator, ANN, address), ben(SessionRole::Joiner, BEN, address);
-    seat(ann, ben);
+    BrokerAddress address;
+    Device ann, ben;
 
-    ASSERT_TRUE(sessionLocalKey(ann.session, {'4', false}));
-    std::vector<NetworkKey> atBen;
-    ASSERT_TRUE(serveUntil({&ann, &ben}, [&] {
-        for (const NetworkKey& key : takeAll(ben.session)) atBen.push_back(key);
-        return !atBen.empty();
-    }));
-    EXPECT_EQ(atBen, (std::vector<NetworkKey>{{'4', false}}));
+    TwoDevices()
+        : address(addressOf(local("mqtt", broker.port()))), ann(SessionRole::Creator, ANN, address),
+          ben(SessionRole::Joiner, BEN, address) {
+        broker.start();
+    }
 
-    ASSERT_TRUE(sessionLocalKey(ben.session, {0x48, true}));
-    std::vector<NetworkKey> atAnn;
-    ASSERT_TRUE(serveUntil({&ann, &ben}, [&] {
-        for (const NetworkKey& key : takeAll(ann.session)) atAnn.push_back(key);
-        return !atAnn.empty();
-    }));
-    EXPECT_EQ(atAnn, (std::vector<NetworkKey>{{0x48, true}}));
-    EXPECT_EQ(ann.session.chain, ben.session.chain);
+    // The remote keys `at` takes, serving both links until `count` have come.
+    std::vector<NetworkKey> receive(Device& at, std::size_t count) {
+        std::vector<NetworkKey> keys;
+        EXPECT_TRUE(serveUntil({&ann, &ben}, [&] {
+            for (const NetworkKey& key : takeAll(at.session)) keys.push_back(key);
+            return keys.size() >= count;
+        }));
+        return keys;
+    }
+};
 
-    ben.link->close(BOUND);
-    EXPECT_TRUE(serveUntil({&ann}, [&] { return told(ann.session, SessionEventKind::PeerLeft); }));
+TEST(Link, TwoLinksExchangeKeysBothWaysThroughTheBroker) {
+    TwoDevices two;
+    seat(two.ann, two.ben);
+    ASSERT_TRUE(sessionLocalKey(two.ann.session, {'4', false}));
+    EXPECT_EQ(two.receive(two.ben, 1), (std::vector<NetworkKey>{{'4', false}}));
+    ASSERT_TRUE(sessionLocalKey(two.ben.session, {0x48, true}));
+    EXPECT_EQ(two.receive(two.ann, 1), (std::vector<NetworkKey>{{0x48, true}}));
+    EXPECT_EQ(two.ann.session.chain, two.ben.session.chain);
+
+    two.ben.link->close(BOUND);
+    EXPECT_TRUE(serveUntil({&two.ann}, [&] { return told(two.ann.session, SessionEventKind::PeerLeft); }));
 }
 
 TEST(Link, ABrokerKilledAndStartedAgainLosesNothing) {
-    TestBroker broker;
-    broker.start();
-    const BrokerAddress address = addressOf(local("mqtt", broker.port()));
-    Device ann(SessionRole::Creator, ANN, address), ben(SessionRole::Joiner, BEN, address);
-    seat(ann, ben);
-
-    std::vector<NetworkKey> typed, atBen;
-    for (std::uint8_t code = 'a'; code < 'f'; ++code) {
-        typed.push_back({code, false});
-        ASSERT_TRUE(sessionLocalKey(ann.session, typed.back()));
-    }
-    broker.stop();
-    ASSERT_TRUE(serveUntil({&ann, &ben}, [&] { return !ann.session.connected && !ben.session.connected; }));
-    for (std::uint8_t code = 'f'; code < 'k'; ++code) {
-        typed.push_back({code, false});
-        ASSERT_TRUE(sessionLocalKey(ann.session, typed.back()));
-    }
-    broker.start();
-    ASSERT_TRUE(serveUntil({&ann, &ben}, [&] {
-        for (const NetworkKey& key : takeAll(ben.session)) atBen.push_back(key);
-        return atBen.size() >= typed.size() && ann.session.peerHave == typed.size();
-    }));
-    EXPECT_EQ(atBen, typed);
-    EXPECT_TRUE(told(ann.session, SessionEventKind::LinkBack));
-    EXPECT_FALSE(told(ben.session, SessionEventKind::PeerTimedOut));
+    TwoDevices two;
+    seat(two.ann, two.ben);
+    std::vector<NetworkKey> typed;
+    const auto type = [&](char from, char to) {
+        for (char code = from; code < to; ++code) {
+            typed.push_back({static_cast<std::uint8_t>(code), false});
+            ASSERT_TRUE(sessionLocalKey(two.ann.session, typed.back()));
+        }
+    };
+    type('a', 'f');
+    two.broker.stop();
+    ASSERT_TRUE(serveUntil({&two.ann, &two.ben}, [&] { return !two.ann.session.connected && !two.ben.session.connected; }));
+    type('f', 'k');
+    two.broker.start();
+    EXPECT_EQ(two.receive(two.ben, typed.size()), typed);
+    EXPECT_TRUE(serveUntil({&two.ann, &two.ben}, [&] { return two.ann.session.peerHave == typed.size(); }));
+    EXPECT_TRUE(told(two.ann.session, SessionEventKind::LinkBack));
+    EXPECT_FALSE(told(two.ben.session, SessionEventKind::PeerTimedOut));
 }
 
 // The sockets of this process connected to the broker's port.
@@ -164,28 +165,21 @@ std::set<int> socketsTo(int port) {
 }
 
 TEST(Link, ACutConnectionLeavesItsWillAndComesBack) {
-    TestBroker broker;
-    broker.start();
-    const BrokerAddress address = addressOf(local("mqtt", broker.port()));
-    Device ann(SessionRole::Creator, ANN, address), ben(SessionRole::Joiner, BEN, address);
-    ASSERT_EQ(ann.link->connect(BOUND), std::nullopt);
-    const std::set<int> anns = socketsTo(broker.port());
-    seat(ann, ben);
-    std::set<int> bens = socketsTo(broker.port());
+    TwoDevices two;
+    ASSERT_EQ(two.ann.link->connect(BOUND), std::nullopt);
+    const std::set<int> anns = socketsTo(two.broker.port());
+    seat(two.ann, two.ben);
+    std::set<int> bens = socketsTo(two.broker.port());
     for (int fd : anns) bens.erase(fd);
     ASSERT_EQ(bens.size(), 1u);
 
     // The network drops Ben's connection: the broker publishes his will, and he comes back.
     shutdown(*bens.begin(), SHUT_RDWR);
-    ASSERT_TRUE(serveUntil({&ann, &ben}, [&] { return ann.session.peerLost; }));
-    ASSERT_TRUE(sessionLocalKey(ann.session, {'7', false}));
-    std::vector<NetworkKey> atBen;
-    ASSERT_TRUE(serveUntil({&ann, &ben}, [&] {
-        for (const NetworkKey& key : takeAll(ben.session)) atBen.push_back(key);
-        return !ann.session.peerLost && !atBen.empty();
-    }));
-    EXPECT_EQ(atBen, (std::vector<NetworkKey>{{'7', false}}));
-    EXPECT_TRUE(told(ann.session, SessionEventKind::PeerBack));
+    ASSERT_TRUE(serveUntil({&two.ann, &two.ben}, [&] { return two.ann.session.peerLost; }));
+    ASSERT_TRUE(sessionLocalKey(two.ann.session, {'7', false}));
+    EXPECT_EQ(two.receive(two.ben, 1), (std::vector<NetworkKey>{{'7', false}}));
+    EXPECT_TRUE(serveUntil({&two.ann, &two.ben}, [&] { return !two.ann.session.peerLost; }));
+    EXPECT_TRUE(told(two.ann.session, SessionEventKind::PeerBack));
 }
 
 // A throw-away CA and a certificate of 127.0.0.1 signed by it, made with openssl.
