@@ -197,6 +197,9 @@ TEST(Session, ADeviceOfTheOtherEditionOrVersionIsRefusedAndTheCreatorWaitsOn) {
     broker.publish(topic(Seat::Player2, Channel::State), "DT2 state t 4444444444444444 with more", true);
     broker.settle();
     EXPECT_TRUE(told(ann, SessionEventKind::OtherVersion));
+    // A claim in Ann's own name.
+    broker.publish(topic(Seat::Player2, Channel::State), "DT1 state t 1111111111111111 1 0 0 - - - 0 0 - -", true);
+    broker.settle();
     EXPECT_FALSE(ann.session.peer.has_value());
 
     FakeDevice ben;
@@ -268,6 +271,32 @@ TEST(Session, CutLinksAndARestartedBrokerLoseNothing) {
             EXPECT_EQ(std::count(kinds.begin(), kinds.end(), SessionEventKind::OutOfStep), 0);
         }
     }
+}
+
+// Keys that left the outbox but died with the connection go again as soon as it is back,
+// before any wait for an acknowledgement (the clock stands still here).
+TEST(Session, KeysLostWithTheConnectionGoAgainOnReconnecting) {
+    Pair pair;
+    for (std::uint8_t code = '1'; code <= '3'; ++code) ASSERT_TRUE(sessionLocalKey(pair.ann.session, {code, false}));
+    pair.ann.lose = 3;
+    pair.broker.round(0);
+    pair.broker.cut(pair.ann);
+    pair.broker.connect(pair.ann);
+    pair.broker.settle(0, 50);
+    EXPECT_EQ(pair.ben.session.have, 3u);
+}
+
+// An acknowledgement lost on a link that stays up: the keys go again after a while, and the
+// duplicates are acknowledged again, so that the window empties.
+TEST(Session, ALostAcknowledgementIsGivenAgainForTheDuplicates) {
+    Pair pair;
+    for (std::uint8_t code = '1'; code <= '3'; ++code) ASSERT_TRUE(sessionLocalKey(pair.ann.session, {code, false}));
+    pair.broker.round(0);  // Ann's keys to the broker, and to Ben
+    pair.ben.lose = 1;     // Ben's acknowledgement
+    pair.broker.settle();
+    EXPECT_EQ(pair.ben.session.have, 3u);
+    EXPECT_EQ(pair.ann.session.peerHave, 3u);
+    EXPECT_GT(ignoredCount(pair.ben, Ignored::Duplicate), 0u);
 }
 
 TEST(Session, DuplicatedAndOvertakingDeliveriesChangeNothing) {
