@@ -2,6 +2,8 @@
 // the inbox (and subscribe once connected); everything else runs on the program's thread.
 #include "platform/online/mqtt_link.h"
 
+#include "platform/online/tcp_no_delay.h"
+
 #include <poll.h>
 
 #include <algorithm>
@@ -201,6 +203,7 @@ void MqttLink::close(int boundMilliseconds) {
 
 void MqttLink::onConnected(void* context, MQTTAsync_successData*) {
     auto* link = static_cast<MqttLink*>(context);
+    sendAtOnceToPort(link->address_.port);
     link->inbox_.push(LinkEventKind::Connected);
     MQTTAsync_subscribe(link->client_, link->filter_.c_str(), 1, nullptr);
 }
