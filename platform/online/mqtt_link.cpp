@@ -3,18 +3,21 @@
 #include "platform/online/mqtt_link.h"
 
 #include "platform/online/tcp_no_delay.h"
+#include "platform/online/tcp_probe.h"
 
 #include <poll.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 namespace {
 
 constexpr int KEEP_ALIVE_SECONDS = 10;          // a silent broker is noticed within this
 constexpr int RECONNECT_TIMEOUT_SECONDS = 5;
 constexpr int ANSWER_MARGIN_MILLISECONDS = 1500;
+constexpr int PROBE_MILLISECONDS = 1000;
 constexpr std::int64_t FIRST_BACKOFF_MILLISECONDS = 250;
 constexpr std::int64_t LAST_BACKOFF_MILLISECONDS = 4000;
 
@@ -53,6 +56,14 @@ std::string libraryServerUri(const BrokerAddress& address) {
 MqttLink::MqttLink(const BrokerAddress& address, const LinkCredentials& credentials, Session& session, LinkClock clock)
     : address_(address), credentials_(credentials), session_(session), clock_(clock),
       filter_(gameTopicFilter(session.setup.code).view()) {
+    // OpenSSL 3 initializes itself when first used; Paho's own initialization of it loads
+    // all of its error strings, 1.5 MiB of resident memory for texts the game never shows.
+    static std::once_flag initialized;
+    std::call_once(initialized, [] {
+        MQTTAsync_init_options options = MQTTAsync_init_options_initializer;
+        options.do_openssl_init = 0;
+        MQTTAsync_global_init(&options);
+    });
     char clientId[32];
     std::snprintf(clientId, sizeof clientId, "drobbletop-%016llx", static_cast<unsigned long long>(session.setup.device));
     MQTTAsync_createOptions options = MQTTAsync_createOptions_initializer;
@@ -126,6 +137,10 @@ std::optional<LinkFailure> MqttLink::connect(int boundMilliseconds) {
         return event.kind == LinkEventKind::Connected || event.kind == LinkEventKind::ConnectFailed;
     });
     if (!answered || failure) reconnectAt_.reset();  // the first connection is not retried
+    if (failure == LinkFailure::Unreachable && usesTls(address_.scheme) &&
+        tcpAnswers(address_.host, address_.port, PROBE_MILLISECONDS)) {
+        failure = LinkFailure::TlsFailed;
+    }
     if (!failure) publishOutbox();
     return failure;
 }
