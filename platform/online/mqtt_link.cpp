@@ -2,15 +2,15 @@
 // the inbox (and subscribe once connected); everything else runs on the program's thread.
 #include "platform/online/mqtt_link.h"
 
-#include "platform/online/tcp_no_delay.h"
-#include "platform/online/tcp_probe.h"
-
 #include <poll.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+
+#include "platform/online/tcp_no_delay.h"
+#include "platform/online/tcp_probe.h"
 
 namespace {
 
@@ -78,9 +78,10 @@ MqttLink::~MqttLink() {
 }
 
 void MqttLink::startConnect(int timeoutSeconds) {
-    will_ = sessionWill(session_);
-    willTopic_ = will_.topic.view();
-    willPayload_ = will_.payload.view();
+    if (!client_) return inbox_.push(LinkEventKind::ConnectFailed, LinkFailure::Other);
+    const Outgoing lastWill = sessionWill(session_);
+    willTopic_ = lastWill.topic.view();
+    willPayload_ = lastWill.payload.view();
     MQTTAsync_willOptions will = MQTTAsync_willOptions_initializer;
     will.topicName = willTopic_.c_str();
     will.message = willPayload_.c_str();
