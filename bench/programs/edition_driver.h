@@ -93,12 +93,14 @@ int idleBenchmark(const Edition& edition, Open open) {
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     for (Waiting& waiting : waitings) waiting.watch.start();
     std::this_thread::sleep_for(WAIT);
-    std::vector<double> ms[3];
-    for (int i = 0; i < 3; ++i) ms[i] = waitings[i].watch.cpuMs();
+    auto& [menu, movePrompt, yardstick] = waitings;
+    const std::vector<double> menuMs = menu.watch.cpuMs(), moveMs = movePrompt.watch.cpuMs(),
+                              yardstickMs = yardstick.watch.cpuMs();
     std::printf("%s waiting %lld s, %d sessions each:\n", edition.program, static_cast<long long>(WAIT.count()),
                 SESSIONS);
-    reportSamples(rowName(edition, "CPU while waiting 10 s at the menu").c_str(), "ms", ms[0], ms[2], atMost(5));
-    reportSamples(rowName(edition, "CPU while waiting 10 s at the move prompt").c_str(), "ms", ms[1], ms[2], atMost(5));
+    reportSamples(rowName(edition, "CPU while waiting 10 s at the menu").c_str(), "ms", menuMs, yardstickMs, atMost(5));
+    reportSamples(rowName(edition, "CPU while waiting 10 s at the move prompt").c_str(), "ms", moveMs, yardstickMs,
+                  atMost(5));
     return 0;
 }
 
@@ -116,13 +118,13 @@ int allocationBenchmark(const Edition& edition, const char* ownWhat, Target targ
     constexpr int GAMES = 3;
     AllocationCount count;
     AllocationFigures gameFigures, yardstickFigures;
-    const auto counted = [&](auto run, AllocationFigures& figures) {
-        return [&, run](const std::string& program) {
-            return countPerGame([&](int games) { return run(program, games, count); }, GAMES, figures);
-        };
+    // One measurement of a program: its runs with none, one and 1 + GAMES games.
+    const auto perGame = [&](auto run, const std::string& program, AllocationFigures& figures) {
+        return countPerGame([&](int games) { return run(program, games, count); }, GAMES, figures);
     };
-    if (!takeTurns(edition, "allocations", RUNS, counted(gameRun, gameFigures),
-                   counted(yardstickRun, yardstickFigures)))
+    if (!takeTurns(edition, "allocations", RUNS,
+                   [&](const std::string& program) { return perGame(gameRun, program, gameFigures); },
+                   [&](const std::string& program) { return perGame(yardstickRun, program, yardstickFigures); }))
         return 1;
     std::printf("%s, whole process, %d runs each of 0, 1 and %d games:\n", edition.program, RUNS, 1 + GAMES);
     reportAllocations(rowName(edition, "heap allocations per game after start-up").c_str(),

@@ -3,7 +3,6 @@
 // (the shared driver's idle benchmark).
 #include <chrono>
 #include <memory>
-#include <span>
 #include <string>
 #include <vector>
 
