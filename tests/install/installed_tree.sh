@@ -34,6 +34,7 @@ files() {
 }
 
 menu_entries() {
+  expect_menu_entries "$root" "$prefix"
   local entry output
   for entry in "$share"/applications/drobbletop-*.desktop; do
     output=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate: $output"
@@ -42,6 +43,7 @@ menu_entries() {
 }
 
 metainfo() {
+  expect_metainfo "$root" "$prefix"
   local output
   output=$(appstreamcli validate --no-net "$share"/metainfo/*.metainfo.xml 2>&1) \
     || fail "appstreamcli: $output"
