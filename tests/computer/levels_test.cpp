@@ -37,8 +37,6 @@ const Promises PROMISES[] = {
     {"perfect",  true, true,  false,        true,   true},
 };
 
-const ComputerLevel& levelNamed(std::string_view name) { return *computerLevelNamed(name); }
-
 // The levels of the table that make the promise (a row of no level is the next test's).
 std::vector<const ComputerLevel*> levelsThat(bool Promises::*promise) {
     std::vector<const ComputerLevel*> levels;
