@@ -111,6 +111,7 @@ void mainMenu(Language language, GameState& state, const Edition& edition) {
 }
 
 void farewell(Language language, const Edition& edition) {
+    setKeyOwner(KeyOwner::Device);
     // A game ended with the quit key leaves the graphics screen open.
     if (isGraphics(edition)) closeGraphics();
     clearScreen();

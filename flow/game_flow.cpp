@@ -47,9 +47,11 @@ void enterComputerName(PlayerName& name) {
     endLine();
 }
 
+// Each player types their own name; the warning about equal names is each device's own.
 void enterNames(GameState& state, Language language, const Edition& edition) {
     for (std::size_t player = 0; player < state.playerName.size(); ++player) {
         PlayerName& name = state.playerName[player];
+        setKeyOwner(keyOwnerOf(static_cast<std::uint8_t>(player + 1)));
         writeText(inLanguage(NAME_PROMPTS[player], language));
         if (isComputer(edition, static_cast<std::uint8_t>(player + 1)))
             enterComputerName(name);
@@ -57,6 +59,7 @@ void enterNames(GameState& state, Language language, const Edition& edition) {
             name.length = readLine(name.chars.data(), name.CAPACITY);
     }
     // The game goes on with both names as entered.
+    setKeyOwner(KeyOwner::Device);
     if (state.playerName[0] == state.playerName[1]) {
         writeText(inLanguage(SAME_NAME_WARNING, language));
         endLine();
@@ -130,6 +133,8 @@ PassEnd playPass(GameState& state, Language language, const Edition& edition) {
     if (lineFound(state)) return wonBy(state, edition, isGraphics(edition));
     if (!isGraphics(edition)) view.drawBoard(state);
     const std::uint8_t player = playerOnMove(state);
+    // The move key and the key that dismisses its message are the player's on the move.
+    setKeyOwner(keyOwnerOf(player));
     view.showStatus(state, language, player);
     if (isComputer(edition, player)) {
         playComputerMove(state, edition);
@@ -208,12 +213,15 @@ void askReplay(Language language, const Edition& edition) {
 
 }  // namespace
 
+// The result and the replay answer are each device's own.
 void playGame(GameState& state, Language language, const Edition& edition) {
     if (edition.view == nullptr) return;
     setUpGame(state, language, edition);
     enterNames(state, language, edition);
     edition.view->openBoard();
-    if (playMoves(state, language, edition) == PassEnd::Won)
+    const PassEnd end = playMoves(state, language, edition);
+    setKeyOwner(KeyOwner::Device);
+    if (end == PassEnd::Won)
         announceWinner(state, language, edition);
     else
         edition.view->announceDraw(language);
