@@ -10,7 +10,10 @@
 #include "flow/front_door.h"
 #include "flow/game_texts.h"
 #include "flow/key_sets.h"
+#include "flow/shared_game_texts.h"
+#include "platform/shared_game.h"
 #include "platform/text_console.h"
+#include "rules/game_hash.h"
 #include "rules/lines.h"
 #include "rules/moves.h"
 
@@ -93,6 +96,21 @@ Key readMoveKey(const BoardView& view) {
     return readChoice(columnChoices(*areas));
 }
 
+// A game shared with another device begins when both have chosen to start it; the notice
+// stands below the menu meanwhile.
+void awaitSharedStart(Language language) {
+    SharedGame* game = sharedGame();
+    if (game == nullptr) return;
+    writeText(inLanguage(AWAITING_START, language));
+    endLine();
+    game->awaitStart();
+}
+
+// After each coin the other device of a shared game hears how the game stands.
+void noteCoin(const GameState& state) {
+    if (SharedGame* game = sharedGame()) game->noteStep(hashOfGame(state));
+}
+
 // The computer is shown on the move, over the human's coin, before it starts to think, and
 // its coin drops a moment after that: the pause counts its thinking and waits only for what
 // is left. The keys pressed while it thinks wait in the host and are dropped by the pause
@@ -102,6 +120,7 @@ void playComputerMove(GameState& state, const Edition& edition) {
     const int column = edition.computerColumn(state.board);
     pauseDroppingKeys(shown, COMPUTER_PAUSE_MILLISECONDS);
     dropCoinOfPlayerOnMove(state, column);
+    noteCoin(state);
 }
 
 // Whose coin came last: the player of the move before this one, by the same parity.
@@ -149,6 +168,7 @@ PassEnd playPass(GameState& state, Language language, const Edition& edition) {
         return PassEnd::KeyRejected;
     }
     dropCoinOfPlayerOnMove(state, key - '0');
+    noteCoin(state);
     return PassEnd::CoinDropped;
 }
 
@@ -216,6 +236,7 @@ void askReplay(Language language, const Edition& edition) {
 // The result and the replay answer are each device's own.
 void playGame(GameState& state, Language language, const Edition& edition) {
     if (edition.view == nullptr) return;
+    awaitSharedStart(language);
     setUpGame(state, language, edition);
     enterNames(state, language, edition);
     edition.view->openBoard();
