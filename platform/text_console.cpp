@@ -12,6 +12,10 @@ namespace {
 
 TextScreen& theScreen = mutableTextScreen();
 std::optional<Key>& pendingScanCode = consoleState().pendingScanCode;
+KeyOwner& currentOwner = consoleState().keyOwner;
+
+// A prompt of the kind, taking the keys of the owner in force.
+Prompt promptOf(PromptKind kind, std::span<const Choice> choices = {}) { return {kind, choices, currentOwner}; }
 
 KeyPress waitForKeyPress(const Prompt& prompt) {
     Host& host = currentHost();
@@ -74,24 +78,27 @@ void moveCursor(int column, int row) { screenMoveCursor(theScreen, column, row);
 int cursorRow() { return theScreen.cursorRow; }
 void setTextColour(Colour colour) { screenSetForeground(theScreen, colour); }
 
-Key readKey() { return readKeyAt(ANY_KEY); }
+void setKeyOwner(KeyOwner owner) { currentOwner = owner; }
+KeyOwner keyOwner() { return currentOwner; }
 
-Key readChoice(std::span<const Choice> choices) { return readKeyAt({PromptKind::Choices, choices}); }
+Key readKey() { return readKeyAt(promptOf(PromptKind::AnyKey)); }
 
-std::size_t readLine(char* into, std::size_t capacity) { return readLineAt({PromptKind::Line, {}}, into, capacity); }
+Key readChoice(std::span<const Choice> choices) { return readKeyAt(promptOf(PromptKind::Choices, choices)); }
+
+std::size_t readLine(char* into, std::size_t capacity) { return readLineAt(promptOf(PromptKind::Line), into, capacity); }
 
 // As on the PC: an empty answer is a carriage return, and one more line is read and set aside
 // before it is judged.
 Key readLineFirstChar(std::span<const Choice> choices) {
     char line[LINE_INPUT_LIMIT];
-    if (readLineAt({PromptKind::LineChoices, choices}, line, sizeof line) > 0) return static_cast<Key>(line[0]);
+    if (readLineAt(promptOf(PromptKind::LineChoices, choices), line, sizeof line) > 0) return static_cast<Key>(line[0]);
     waitForEnter();
     return ENTER_KEY;
 }
 
 void waitForEnter() {
     char line[LINE_INPUT_LIMIT];
-    readLineAt(ANY_KEY, line, sizeof line);
+    readLineAt(promptOf(PromptKind::AnyKey), line, sizeof line);
 }
 
 // The clock is read once the screen shows, so that it shows for the whole pause.
