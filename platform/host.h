@@ -13,6 +13,9 @@ struct Prompt;
 struct KeyPress {
     std::uint8_t code = 0;
     bool extended = false;
+    // The first key of a click's or a button's answer at a typed line: the line editor rubs
+    // out what was typed before it, so that the line is the answer alone.
+    bool replacesLine = false;
 };
 
 class Host {

@@ -42,13 +42,18 @@ Key readKeyAt(const Prompt& prompt) {
 }
 
 // Keys without a character and control characters other than Enter and Backspace do
-// nothing in a line; a scan code still pending from an earlier key is dropped.
+// nothing in a line; a scan code still pending from an earlier key is dropped. A click's
+// answer rubs out what was typed before it.
 std::size_t readLineAt(const Prompt& prompt, char* into, std::size_t capacity) {
     pendingScanCode.reset();
     std::size_t typed = 0;
     std::size_t kept = 0;
     for (;;) {
         KeyPress press = waitForKeyPress(prompt);
+        if (press.replacesLine) {
+            for (; typed > 0; --typed) screenRubOut(theScreen);
+            kept = 0;
+        }
         if (press.extended) continue;
         if (press.code == ENTER_KEY) break;
         if (press.code == BACKSPACE_KEY) {
