@@ -220,18 +220,17 @@ void WebHost::presentNow() {
 
 std::int64_t WebHost::clockMilliseconds() { return static_cast<std::int64_t>(emscripten_get_now()); }
 
-// Keys that wait already are read at once: the page hears of the prompt only when the
+std::optional<KeyPress> WebHost::takeKey() { return state.keys.pop(); }
+
+// Keys that wait already are read without this: the page hears of the prompt only when the
 // program is about to wait for the player.
-KeyPress WebHost::waitForKey(const Prompt& prompt) {
-    for (;;) {
-        if (auto key = state.keys.pop()) return *key;
-        state.prompt = &prompt;
-        writeChoices(prompt);
-        pageShowPrompt(static_cast<int>(prompt.kind), state.choices.data());
-        describe(&prompt);
-        pageAwaitInput();
-        state.prompt = nullptr;
-    }
+void WebHost::awaitInput(const Prompt& prompt) {
+    state.prompt = &prompt;
+    writeChoices(prompt);
+    pageShowPrompt(static_cast<int>(prompt.kind), state.choices.data());
+    describe(&prompt);
+    pageAwaitInput();
+    state.prompt = nullptr;
 }
 
 // Even a sleep of 0 gives the page its turn, in which the key events that came while the
