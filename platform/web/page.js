@@ -2,10 +2,12 @@
 // waits, the prompt and the screen's description, the fonts and the address, the notices)
 // and the calls into the program that the page's input makes, through the program's memory;
 // it puts the page's parts together (page_canvas.js, page_input.js, page_notice.js,
-// page_touch.js, page_reader.js). Runs before the program starts (emscripten's pre-js), in
-// the same scope as its glue code, after the other parts.
+// page_touch.js, page_reader.js) and takes the numbers it shares with the program from
+// page_contract.js, which the build writes. Runs before the program starts (emscripten's
+// pre-js), in the same scope as its glue code, after the other parts.
 var drobbletopPage = (function () {
   'use strict';
+  var contract = drobbletopContract;
   var wake = null;    // resumes the program where it waits for input
   var served = location.protocol !== 'file:';
   // For the page's tests and benchmarks: how often the program has waited for input, the
@@ -15,7 +17,7 @@ var drobbletopPage = (function () {
 
   // The fonts, fetched at once, while the program itself loads.
   var fonts = {};
-  ['fonts/cp850-8x8.psf', 'fonts/cp850-8x16.psf'].forEach(function (path) {
+  contract.FONTS.forEach(function (path) {
     fonts[path] = !served ? Promise.resolve(null) :
       fetch(path).then(function (response) { return response.ok ? response.arrayBuffer() : null; })
                  .catch(function () { return null; });
@@ -28,7 +30,7 @@ var drobbletopPage = (function () {
     HEAPU8[pointer + written] = 0;
   }
 
-  function writeName(pointer, text) { writeText(pointer, 64, text); }
+  function writeName(pointer, text) { writeText(pointer, contract.SIZE.KEY_NAME_CAPACITY, text); }
 
   // A NUL-terminated UTF-8 string of the program's.
   function stringAt(pointer) {
@@ -52,11 +54,10 @@ var drobbletopPage = (function () {
   });
   canvas = drobbletopCanvas.create({touched: touch.touched, noticeHeight: notice.height});
 
-  // The program's answer to each call: bit 1 prevents the browser's default, bit 2 means a key
-  // was queued, and so the waiting program is to be woken.
+  // The calls into the program; each answers with the bits of contract.ANSWER: whether to
+  // prevent the browser's default, and whether a key was queued, so that the waiting program
+  // is to be woken.
   var program = {
-    PREVENT: 1,
-    QUEUED: 2,
     live: function () { return !notice.ended() && runtimeInitialized; },
     // A key as the browser names it.
     sendKey: function (key, code, modifiers) {
@@ -71,7 +72,7 @@ var drobbletopPage = (function () {
     click: function (x, y) { return _drobbletop_click(x, y); },
     choose: function (index) { return _drobbletop_choose(index); },
     wakeUp: function (answer) {
-      if ((answer & program.QUEUED) === 0 || wake === null) return;
+      if ((answer & contract.ANSWER.KEY_QUEUED) === 0 || wake === null) return;
       var resume = wake;
       wake = null;
       resume();
@@ -141,6 +142,6 @@ var drobbletopPage = (function () {
     refuse: function (germanPointer, englishPointer, valuePointer, exitCode) {
       notice.refuse(stringAt(germanPointer), stringAt(englishPointer), stringAt(valuePointer), exitCode);
     },
-    showEnd: function (english, exitCode) { notice.showEnd(english, exitCode); }
+    showEnd: function (language, exitCode) { notice.showEnd(language === contract.LANGUAGE.ENGLISH, exitCode); }
   };
 })();

@@ -1,20 +1,23 @@
 // The page's input: the keyboard, the on-screen keyboard's field (a phone's typing and
 // compositions), clicks and taps on the picture and the touch buttons, each handed to the
 // program through the bridge (page.js), which wakes the program when a key was queued. Runs
-// before the program starts.
+// before the program starts, after page_contract.js.
 var drobbletopInput = (function () {
   'use strict';
   // A touch held this long is a long press, which is no tap.
   var LONG_PRESS_MILLISECONDS = 500;
+  var ANSWER = drobbletopContract.ANSWER, MODIFIER = drobbletopContract.MODIFIER;
 
   // `page`: the bridge's calls into the program (program), the canvas (page_canvas.js), the
   // touch buttons (page_touch.js), the keyboard field and the page's counts.
   function create(page) {
     var program = page.program, canvas = page.canvas, touch = page.touch, field = page.field;
 
+    // The modifiers held, as the program's bits.
     function modifiersOf(event) {
-      return (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) |
-             (event.metaKey ? 8 : 0) | (event.getModifierState('AltGraph') ? 16 : 0);
+      return Object.keys(MODIFIER).reduce(function (bits, name) {
+        return event.getModifierState(name) ? bits | MODIFIER[name] : bits;
+      }, 0);
     }
 
     // A composition (a dead key's, an input method's) ends in its text, unless a key-down has
@@ -24,8 +27,8 @@ var drobbletopInput = (function () {
     function keyDown(event) {
       if (!program.live() || event.isComposing) return;
       var answer = program.sendKey(event.key, event.code, modifiersOf(event));
-      if (answer & program.PREVENT) event.preventDefault();
-      if (answer & program.QUEUED) {
+      if (answer & ANSWER.PREVENT_DEFAULT) event.preventDefault();
+      if (answer & ANSWER.KEY_QUEUED) {
         page.counts.keyTime = event.timeStamp;
         composition.keyed = composition.active;
       }
@@ -44,7 +47,7 @@ var drobbletopInput = (function () {
         answer = program.sendKey('Enter', 'Enter', 0);
       } else if (event.data) {
         answer = program.typeText(event.data);
-        if (answer & program.QUEUED) composition.keyed = composition.active;
+        if (answer & ANSWER.KEY_QUEUED) composition.keyed = composition.active;
       }
       field.value = '';
       program.wakeUp(answer);
@@ -65,7 +68,7 @@ var drobbletopInput = (function () {
       var point = canvas.framePointAt(event.clientX, event.clientY);
       if (point === null) return;
       var answer = program.click(point.x, point.y);
-      if ((answer & program.QUEUED) === 0 && touch.wantsKeyboard()) focusField();
+      if ((answer & ANSWER.KEY_QUEUED) === 0 && touch.wantsKeyboard()) focusField();
       program.wakeUp(answer);
     }
 
