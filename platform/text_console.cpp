@@ -6,6 +6,7 @@
 
 #include "platform/devices.h"
 #include "platform/host.h"
+#include "platform/key_wait.h"
 #include "platform/keys.h"
 
 namespace {
@@ -20,7 +21,7 @@ Prompt promptOf(PromptKind kind, std::span<const Choice> choices = {}) { return 
 KeyPress waitForKeyPress(const Prompt& prompt) {
     Host& host = currentHost();
     host.present();
-    return host.waitForKey(prompt);
+    return waitForKey(host, prompt);
 }
 
 bool isLineCharacter(Key key) { return key >= 0x20 && key != 0x7F; }

@@ -4,8 +4,9 @@
 // A button is the key it stands for: the program types it. Runs before the program starts.
 var drobbletopTouch = (function () {
   'use strict';
-  // The prompt kinds as the program numbers them (platform/choices.h).
-  var CHOICES = 0, ANY_KEY = 1, LINE = 2, LINE_CHOICES = 3;
+  // The prompt kinds as the program numbers them (page_contract.js).
+  var PROMPT = drobbletopContract.PROMPT;
+  var CHOICES = PROMPT.CHOICES, ANY_KEY = PROMPT.ANY_KEY, LINE = PROMPT.LINE, LINE_CHOICES = PROMPT.LINE_CHOICES;
   // The page's own buttons, in the game's language (German until it is chosen).
   var WORDS = {
     de: {goOn: 'Weiter', keyboard: 'Tastatur öffnen'},
