@@ -235,14 +235,13 @@ TEST(PointerChoices, AClickOnAReplayAnswerReplacesWhatWasTypedBeforeIt) {
         {"German: j, then N", 'd', "j", 18, "N", 0, "Bis sp"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
+        SCOPED_TRACE(testing::Message() << c.what << ": " << c.answer);
         ProgramRun run(graphicsEdition({}));
         run.keys(std::string(1, c.language) + "s49Ann\rBen\r1212121\r").keys(c.typed);
-        const std::size_t clickAt = run.nextKey();
         run.click(textCell(c.answerColumn, 1)).keys("x");
         EXPECT_EQ(run.run(), c.exitCode);
-        // The click types its letter at one wait and Enter at the next.
-        EXPECT_EQ(rowText(run.textAt(clickAt + 1), 2), c.answer);
+        // The click's letter and its Enter come at one wait, so what the line showed is not
+        // seen; the screen the answer leads to is.
         EXPECT_NE(run.screen().find(c.shown), std::string::npos) << run.screen();
     }
 }
