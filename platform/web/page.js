@@ -6,8 +6,6 @@
 var drobbletopPage = (function () {
   'use strict';
   var WIDTH = drobbletopLayout.WIDTH, HEIGHT = drobbletopLayout.HEIGHT;
-  // A touch held this long is a long press, which is no tap.
-  var LONG_PRESS_MILLISECONDS = 500;
   var canvas = document.getElementById('screen');
   var context = canvas.getContext('2d', {alpha: false});
   // The program's whole frame as RGBA in its memory, once it drew the first; and, while the
@@ -88,7 +86,8 @@ var drobbletopPage = (function () {
 
   // What a phone's keyboard types arrives as input to the field, not as keys; a composition's
   // text arrives at its end. A paste keeps as much as the program's buffer takes, whole
-  // characters only.
+  // characters only. The text is composed first (NFC), so that a letter typed or pasted with
+  // a combining accent ("e" and U+0301) arrives as the one character the code page has.
   function typed(event) {
     if (!live() || event.isComposing || event.inputType === 'insertCompositionText') return;
     var answer = 0;
@@ -97,7 +96,7 @@ var drobbletopPage = (function () {
     } else if (event.inputType === 'insertLineBreak') {
       answer = sendKey('Enter', 'Enter', 0);
     } else if (event.data) {
-      writeText(_drobbletop_typedText(), _drobbletop_typedTextCapacity(), event.data);
+      writeText(_drobbletop_typedText(), _drobbletop_typedTextCapacity(), event.data.normalize('NFC'));
       answer = _drobbletop_typeText();
       if (answer & QUEUED) composition.keyed = composition.active;
     }
@@ -116,7 +115,7 @@ var drobbletopPage = (function () {
 
   function clicked(event) {
     if (!live() || event.detail >= 2) return;
-    if (event.pointerType === 'touch' && event.timeStamp - pressedAt >= LONG_PRESS_MILLISECONDS) return;
+    if (drobbletopTouch.isLongPress(event, pressedAt)) return;
     var box = canvas.getBoundingClientRect();
     var x = Math.floor((event.clientX - box.left) * WIDTH / box.width);
     var y = Math.floor((event.clientY - box.top) * HEIGHT / box.height);
@@ -228,11 +227,17 @@ var drobbletopPage = (function () {
   watchResolution();
   relayout();
 
-  // The program as the page began compiling it while this script loaded (served.js).
+  // The program as the page began compiling it while this script loaded (served.js). One
+  // that cannot be fetched, compiled or linked (missing, empty, cut short, of another build)
+  // is said as a missing font is, and never started.
   if (window.drobbletopProgram) {
     Module['instantiateWasm'] = function (imports, receive) {
       window.drobbletopProgram.then(function (program) { return WebAssembly.instantiate(program, imports); })
-                              .then(function (instance) { receive(instance); });
+                              .then(function (instance) { receive(instance); }, function () {
+                                notice.dataset.exitCode = 1;
+                                showNotice([drobbletopMissingFile('drobbletop.wasm')], false);
+                                reader.say(document.getElementById('end-text').textContent);
+                              });
       return {};
     };
   }
@@ -266,6 +271,7 @@ var drobbletopPage = (function () {
       return new Promise(function (resolve) { wake = resolve; });
     },
     showPrompt: function (kind, choicesPointer) { touch.show(kind, stringAt(choicesPointer)); },
+    working: function () { touch.working(); },
     describe: function (linesPointer, length, language, underWay) {
       reader.describe(new TextDecoder().decode(HEAPU8.subarray(linesPointer, linesPointer + length)), language);
       setGameUnderWay(underWay !== 0);
@@ -280,11 +286,10 @@ var drobbletopPage = (function () {
       });
     },
     // The address's query as it stands, still percent-encoded, into the program's buffer,
-    // for the program's own parser: its length, or -1 when it does not fit.
+    // for the program's own parser, where it fits: its length in bytes either way.
     readQuery: function (into, capacity) {
       var bytes = new TextEncoder().encode(location.search);
-      if (bytes.length > capacity) return -1;
-      HEAPU8.set(bytes, into);
+      if (bytes.length <= capacity) HEAPU8.set(bytes, into);
       return bytes.length;
     },
     // What keeps the game from starting (start options it cannot take, a missing font): the

@@ -23,7 +23,9 @@ def input_text(browser, text):
 
 
 def test_paste(browser):
-    for pasted, kept in (('a' * 62 + 'ü' + 'b' * 10, 'a' * 62 + 'ü' + 'b' * 10), ('x' * 300, 'x' * 126)):
+    # A name with a combining accent is composed first: "José" as the code page has it.
+    for pasted, kept in (('a' * 62 + 'ü' + 'b' * 10, 'a' * 62 + 'ü' + 'b' * 10), ('x' * 300, 'x' * 126),
+                         ('Jose\u0301', 'José'), ('Rene\u0301e Zoe\u0308', 'Renée Zoë')):
         _, frames = browser.native_frames('text', typed('es' + kept + '\r'))
         browser.open('drobbletop-txt.html')
         browser.press_and_wait(typed('es'))
@@ -40,24 +42,59 @@ def refused(browser, page, words):
     check(browser.waits() == 0, 'no game starts')
 
 
-def test_fonts_and_files(browser):
-    for font, damage in (('cp850-8x8.psf', None), ('cp850-8x16.psf', b'PSF?' * 8)):
-        folder = tempfile.mkdtemp(prefix='drobbletop-font-')
+def damaged_pages(browser, path, damage):
+    """A copy of the pages with the file at `path` removed (damage None), or its bytes
+    replaced by what damage(bytes) gives; its folder."""
+    folder = tempfile.mkdtemp(prefix='drobbletop-damaged-')
+    shutil.copytree(browser.pages, folder, dirs_exist_ok=True)
+    path = os.path.join(folder, path)
+    if damage is None:
+        os.remove(path)
+    else:
+        with open(path, 'rb') as file:
+            damaged = damage(file.read())
+        with open(path, 'wb') as file:
+            file.write(damaged)
+    return folder
+
+
+def forget_expected_errors(browser, file):
+    """The missing file's own fetch is an error of the browser's: the one expected."""
+    browser.collect_console()
+    browser.console = [entry for entry in browser.console if file not in entry['message']]
+
+
+# The program's files missing, empty or cut in half: said as a missing font is.
+BROKEN_PROGRAMS = [('drobbletop.wasm', None), ('drobbletop.wasm', lambda data: b''),
+                   ('drobbletop.wasm', lambda data: data[:len(data) // 2]), ('drobbletop.js', None),
+                   ('drobbletop.js', lambda data: data[:len(data) // 2])]
+
+
+def test_program_files(browser):
+    for file, damage in BROKEN_PROGRAMS:
+        folder = damaged_pages(browser, file, damage)
         try:
-            shutil.copytree(browser.pages, folder, dirs_exist_ok=True)
-            path = os.path.join(folder, 'fonts', font)
-            if damage is None:
-                os.remove(path)
-            else:
-                with open(path, 'wb') as file:
-                    file.write(damage)
+            browser.serve(folder)
+            for page in ('drobbletop-gfx.html', 'drobbletop-txt.html'):
+                refused(browser, browser.url(page), [file, 'Die Datei', 'The file', 'Webserver', 'web server'])
+                check(browser.script('return document.getElementById("end").dataset.exitCode') == '1',
+                      f'{file}: exit code 1')
+            browser.stop_serving()
+            forget_expected_errors(browser, file)
+        finally:
+            shutil.rmtree(folder)
+    browser.serve(browser.pages)
+
+
+def test_fonts_and_files(browser):
+    for font, damage in (('cp850-8x8.psf', None), ('cp850-8x16.psf', lambda data: b'PSF?' * 8)):
+        folder = damaged_pages(browser, os.path.join('fonts', font), damage)
+        try:
             browser.serve(folder)
             for page in ('drobbletop-gfx.html', 'drobbletop-txt.html'):
                 refused(browser, browser.url(page), [font, 'Die Schrift', 'The font', 'web server'])
             browser.stop_serving()
-            # The missing font's own fetch is an error of the browser's: the one expected.
-            browser.collect_console()
-            browser.console = [entry for entry in browser.console if font not in entry['message']]
+            forget_expected_errors(browser, font)
             refused(browser, 'file://' + os.path.join(folder, 'drobbletop-gfx.html'), ['Webserver', 'web server'])
         finally:
             shutil.rmtree(folder)
@@ -138,6 +175,7 @@ def test_leaving(browser):
 def test(browser):
     test_paste(browser)
     test_fonts_and_files(browser)
+    test_program_files(browser)
     test_double_click(browser)
     test_click_position(browser)
     test_long_press(browser)

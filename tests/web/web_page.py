@@ -186,6 +186,12 @@ class Browser:
         self.driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchStart', 'touchPoints': [{'x': x, 'y': y}]})
         self.driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchEnd', 'touchPoints': []})
 
+    def hold(self, x, y, seconds):
+        """A finger held at CSS pixel (x, y) of the viewport for `seconds`: a long press."""
+        self.driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchStart', 'touchPoints': [{'x': x, 'y': y}]})
+        time.sleep(seconds)
+        self.driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchEnd', 'touchPoints': []})
+
     def frame_point(self, x, y):
         """Where frame pixel (x, y) lies in the viewport, at its middle."""
         left, top, width = self.script(
@@ -198,7 +204,7 @@ class Browser:
         """The page's buttons for the prompt: their labels, colours and boxes (CSS pixels)."""
         return self.script('''return Array.from(document.querySelectorAll('#choices button')).map(b => {
             const r = b.getBoundingClientRect(), s = getComputedStyle(b);
-            return {label: b.textContent, colour: s.backgroundColor, left: r.left, top: r.top,
+            return {label: b.textContent, colour: s.backgroundColor, ink: s.color, left: r.left, top: r.top,
                     width: r.width, height: r.height};
         });''')
 
