@@ -2,8 +2,9 @@
 character; a missing or broken font, and a page opened as a file, are said at once in both
 languages and no game starts; the second click of a double click is no second move, while a
 quick click on another column is; a click is taken at the frame pixel under it, not the
-nearest one; on a touch screen a long press is no tap and opens no menu; leaving asks first
-only while a game is under way."""
+nearest one; on a touch screen a long press is no tap and opens no menu, on the picture and
+on a button, and Enter at the name closes the keyboard before the computer moves; leaving asks
+first only while a game is under way."""
 
 import os
 import shutil
@@ -156,6 +157,55 @@ def test_long_press(browser):
     browser.emulate(None, None)
 
 
+def test_long_press_on_buttons(browser):
+    """A long press on a button is no tap either; a tap then chooses it."""
+    browser.emulate(390, 844, 3, touch=True)
+    browser.open('drobbletop-txt.html')
+    english = next(b for b in browser.buttons() if b['label'] == 'English')
+    x, y = english['left'] + english['width'] / 2, english['top'] + english['height'] / 2
+    for seconds in (0.8, 1.5):
+        waits, shown = browser.waits(), browser.frame_hash()
+        browser.hold(x, y, seconds)
+        browser.script('return new Promise(resolve => setTimeout(resolve, 100))')
+        check(browser.waits() == waits and browser.frame_hash() == shown, f'a press of {seconds} s chose the button')
+    waits = browser.waits()
+    time.sleep(0.6)
+    browser.tap(x, y)
+    browser.wait_for(lambda: browser.waits() > waits, 'the tap after the long presses')
+    check(browser.script('return document.documentElement.lang') == 'en', 'the tap chose English')
+    browser.emulate(None, None)
+
+
+def test_keyboard_closes(browser):
+    """Against the computer moving first, Enter at the name closes the keyboard before the
+    computer's coin is drawn, and no button offers it while the computer moves."""
+    browser.emulate(390, 844, 3, touch=True)
+    browser.open('drobbletop-txt.html?computer=easy&computer-first&seed=16')
+    # Not the second tap of a double tap with the last test's.
+    time.sleep(0.6)
+    for label in ('English', 'start game'):
+        waits = browser.waits()
+        browser.tap_button(label)
+        browser.wait_for(lambda: browser.waits() > waits, label)
+    browser.tap(*browser.frame_point(320, 240))
+    browser.wait_for(lambda: browser.script('return document.activeElement.id') == 'keys', 'the field to be focused')
+    browser.script("""window.keyboardClosed = null;
+        document.getElementById('keys').addEventListener('blur', () => {
+          keyboardClosed = {frames: drobbletopPage.counts.frames,
+                    buttons: Array.from(document.querySelectorAll('#choices button')).map(b => b.textContent)};
+        });""")
+    waits = browser.waits()
+    browser.driver.execute_cdp_cmd('Input.insertText', {'text': 'Ann'})
+    browser.wait_for(lambda: browser.waits() > waits, 'the name')
+    waits = browser.waits()
+    browser.press('Enter', 'Enter')
+    browser.wait_for(lambda: browser.waits() > waits, "the computer's first move")
+    closed, frames = browser.script('return [keyboardClosed, drobbletopPage.counts.frames]')
+    check(closed is not None and closed['frames'] < frames and 'Open keyboard' not in closed['buttons'],
+          f"the keyboard closed before the computer's coin ({frames} frames): {closed}")
+    browser.emulate(None, None)
+
+
 def asks_before_leaving(browser):
     return browser.script('return !window.dispatchEvent(new Event("beforeunload", {cancelable: true}))')
 
@@ -179,6 +229,8 @@ def test(browser):
     test_double_click(browser)
     test_click_position(browser)
     test_long_press(browser)
+    test_long_press_on_buttons(browser)
+    test_keyboard_closes(browser)
     test_leaving(browser)
 
 

@@ -332,11 +332,11 @@ class Browser:
         self.pauses_compared = pauses
         return waits
 
-def run(test):
-    """Runs test(browser) with the pages folder and web_frames from the command line; fails on
-    any error in the console."""
+def run(test, arguments=()):
+    """Runs test(browser) with the pages folder and web_frames from the command line, Chromium
+    started with `arguments`; fails on any error in the console."""
     pages, frames_tool = sys.argv[1], sys.argv[2]
-    browser = Browser(pages, frames_tool)
+    browser = Browser(pages, frames_tool, arguments)
     try:
         test(browser)
         errors = browser.console_errors()
