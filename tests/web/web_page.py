@@ -114,9 +114,9 @@ class Browser:
         self.driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
         self.console = []
 
-    def serve(self, pages, port=0):
-        """Serves the folder, on the port given or a free one."""
-        handler = functools.partial(QuietHandler, directory=pages)
+    def serve(self, pages, port=0, handler=QuietHandler):
+        """Serves the folder, on the port given or a free one, with the handler given."""
+        handler = functools.partial(handler, directory=pages)
         self.server = QuietServer(('127.0.0.1', port), handler)
         threading.Thread(target=self.server.serve_forever, daemon=True).start()
 
