@@ -1,8 +1,8 @@
 // What the page gives a screen reader: the picture named by what the screen says, and what
 // changed said in a polite live region, once each time it comes (a message shown again is
-// said again); the page's language and the keyboard field's
-// name follow the game's language. The program describes the screen at every wait (see
-// platform/web/screen_description.h). Runs before the program starts.
+// said again); the page's language and the keyboard field's name follow the game's language.
+// The program describes the screen at every wait (see platform/web/screen_description.h).
+// Runs before the program starts.
 var drobbletopReader = (function () {
   'use strict';
   var FIELD_NAMES = {both: 'Tastatur / keyboard', de: 'Tastatur', en: 'Keyboard'};
