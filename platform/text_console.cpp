@@ -6,6 +6,7 @@
 
 #include "platform/devices.h"
 #include "platform/host.h"
+#include "platform/key_wait.h"
 #include "platform/keys.h"
 
 namespace {
@@ -16,7 +17,7 @@ std::optional<Key>& pendingScanCode = consoleState().pendingScanCode;
 KeyPress waitForKeyPress(const Prompt& prompt) {
     Host& host = currentHost();
     host.present();
-    return host.waitForKey(prompt);
+    return waitForKey(host, prompt);
 }
 
 bool isLineCharacter(Key key) { return key >= 0x20 && key != 0x7F; }

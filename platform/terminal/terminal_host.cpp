@@ -1,6 +1,7 @@
 // The terminal host: the session, the wait for the terminal and the ending signals, the key
 // decoding and the painting put together. A key goes from readInput() through the decoder
-// (terminal_keys.cpp) to waitForKey(), which gives it to the game.
+// (terminal_keys.cpp) into the host's queue, from which the one wait for a key
+// (platform/key_wait.cpp) gives it to the game.
 #include "platform/terminal/terminal_host.h"
 
 #include <curses.h>
@@ -99,13 +100,13 @@ std::int64_t TerminalHost::clockMilliseconds() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch()).count();
 }
 
-// Keys that come while the terminal is too small are not the game's: they are dropped.
-// The terminal takes no clicks: the prompt does not matter to it.
-KeyPress TerminalHost::waitForKey(const Prompt&) {
-    for (;;) {
-        if (std::optional<KeyPress> key = keys_.pop()) return *key;
-        takeIn(nextByte(decoder_.waitsForDelay() ? std::optional(escapeDelayFromNow()) : std::nullopt), true);
-    }
+std::optional<KeyPress> TerminalHost::takeKey() { return keys_.pop(); }
+
+// One byte, or the end of the escape delay while a sequence may still go on. Keys that come
+// while the terminal is too small are not the game's: they are dropped. The terminal takes no
+// clicks: the prompt does not matter to it.
+void TerminalHost::awaitInput(const Prompt&) {
+    takeIn(nextByte(decoder_.waitsForDelay() ? std::optional(escapeDelayFromNow()) : std::nullopt), true);
 }
 
 // What comes meanwhile is decoded like any key, so that a sequence is dropped whole (one

@@ -23,7 +23,8 @@ public:
     void present() override;
     void presentNow() override;
     std::int64_t clockMilliseconds() override;
-    KeyPress waitForKey(const Prompt& prompt) override;
+    std::optional<KeyPress> takeKey() override;
+    void awaitInput(const Prompt& prompt) override;
     void pause(int milliseconds) override;
     [[noreturn]] void finish(int exitCode) override;
 

@@ -6,6 +6,7 @@
 var drobbletopReader = (function () {
   'use strict';
   var FIELD_NAMES = {both: 'Tastatur / keyboard', de: 'Tastatur', en: 'Keyboard'};
+  var PART = drobbletopContract.LINE_PART, LANGUAGE = drobbletopContract.LANGUAGE;
 
   function create(canvas, field) {
     var said = document.getElementById('said');
@@ -37,18 +38,18 @@ var drobbletopReader = (function () {
     }
 
     return {
-      // `text` holds lines of "<part><words>": S a line of the screen, P one of the picture's
-      // summary alone, E an event; `language` 0 German, 1 English, -1 not chosen yet.
+      // `text` holds lines of "<part><words>": a line of the screen, one of the picture's
+      // summary alone, an event; `language` one of LANGUAGE.
       describe: function (text, language) {
-        var lang = language === 1 ? 'en' : 'de';
+        var lang = language === LANGUAGE.ENGLISH ? 'en' : 'de';
         document.documentElement.lang = lang;
-        field.setAttribute('aria-label', language < 0 ? FIELD_NAMES.both : FIELD_NAMES[lang]);
+        field.setAttribute('aria-label', language === LANGUAGE.NOT_CHOSEN ? FIELD_NAMES.both : FIELD_NAMES[lang]);
         var screen = [], summary = [], events = [];
         text.split('\n').forEach(function (line) {
-          var part = line.charAt(0), words = line.slice(1);
-          if (part === 'S') screen.push(words);
-          if (part === 'S' || part === 'P') summary.push(words);
-          if (part === 'E') events.push(words);
+          var part = line.charCodeAt(0), words = line.slice(1);
+          if (part === PART.SCREEN) screen.push(words);
+          if (part === PART.SCREEN || part === PART.PICTURE) summary.push(words);
+          if (part === PART.EVENT) events.push(words);
         });
         canvas.setAttribute('aria-label', summary.join('\n'));
         say(events.concat(news(screen)));

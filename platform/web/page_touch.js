@@ -7,8 +7,9 @@ var drobbletopTouch = (function () {
   'use strict';
   // A touch held this long is a long press, which is no tap.
   var LONG_PRESS_MILLISECONDS = 500;
-  // The prompt kinds as the program numbers them (platform/choices.h).
-  var CHOICES = 0, ANY_KEY = 1, LINE = 2, LINE_CHOICES = 3;
+  // The prompt kinds as the program numbers them (page_contract.js).
+  var PROMPT = drobbletopContract.PROMPT;
+  var CHOICES = PROMPT.CHOICES, ANY_KEY = PROMPT.ANY_KEY, LINE = PROMPT.LINE, LINE_CHOICES = PROMPT.LINE_CHOICES;
   // The page's own mark for a program that waits for nothing.
   var WORKING = -1;
   // The page's own buttons, in the game's language (German until it is chosen).

@@ -148,14 +148,14 @@ void WindowHost::presentNow() { present(); }
 
 std::int64_t WindowHost::clockMilliseconds() { return static_cast<std::int64_t>(SDL_GetTicks64()); }
 
-KeyPress WindowHost::waitForKey(const Prompt& prompt) {
-    State& s = *state_;
-    for (;;) {
-        if (auto key = s.keys.pop()) return *key;
-        SDL_Event event;
-        s.nextEvent(event);
-        s.handle(event, &prompt);
-    }
+std::optional<KeyPress> WindowHost::takeKey() { return state_->keys.pop(); }
+
+// One event: one that SDL holds already, or else the redraw the window asked for and a wait
+// for the next.
+void WindowHost::awaitInput(const Prompt& prompt) {
+    SDL_Event event;
+    state_->nextEvent(event);
+    state_->handle(event, &prompt);
 }
 
 // The window goes on answering its events (a redraw, full screen, the close button); the

@@ -38,7 +38,7 @@ def test(browser):
         check(browser.script('return document.activeElement.id') == 'again', 'the focus on the button')
 
         counts = browser.script('return Object.assign({}, drobbletopPage.counts)')
-        for key, code, modifiers in typed('es1') + [('F1', 'F1', 0)]:
+        for key, code, modifiers in typed('es1') + [('F1', 'F1', '')]:
             browser.press(key, code, modifiers)
         check(browser.script('return Object.assign({}, drobbletopPage.counts)') == counts,
               'keys after the end neither wake the program nor draw')

@@ -49,16 +49,16 @@ def test(browser):
         shown = settled(browser, lambda l: abs(l['width'] - 640 * 2 / 1.5) < 0.5, 'a second new device pixel ratio')
         check(shown['buffer'] == 640 and shown['sharp'], f'at 1.5 device pixels per CSS pixel, two per frame pixel: {shown}')
 
-        # A fit of 2.8 (1440 CSS pixels at 1.25): two device pixels per frame pixel, whole in view.
-        browser.emulate(1440, 1080, 1.25)
-        shown = settled(browser, lambda l: l['viewport'] == [1440, 1080] and l['height'] > 700, 'the fractional fit')
-        check(abs(shown['width'] - 1024) < 0.5 and shown['sharp'] and shown['left'] >= 0 and shown['top'] >= 0
-              and shown['right'] <= 1440 and shown['bottom'] <= 1080, f'1440 x 1080 at 1.25: inside the viewport: {shown}')
-
         browser.emulate(1920, 1080, 1)
         shown = settled(browser, lambda l: l['viewport'] == [1920, 1080] and l['width'] > 960, 'the large screen')
         check(shown['width'] == 1280 and shown['height'] == 960 and shown['buffer'] == 640 and shown['sharp'],
               f'1920 x 1080: twice the size, sharp: {shown}')
+
+        # A fit of 2.8 (1440 CSS pixels at 1.25): two device pixels per frame pixel, whole in view.
+        browser.emulate(1440, 1080, 1.25)
+        shown = settled(browser, lambda l: l['viewport'] == [1440, 1080] and l['width'] != 1280, 'the fractional fit')
+        check(abs(shown['width'] - 1024) < 0.5 and shown['sharp'] and shown['left'] >= 0 and shown['top'] >= 0
+              and shown['right'] <= 1440 and shown['bottom'] <= 1080, f'1440 x 1080 at 1.25: inside the viewport: {shown}')
 
         browser.emulate(390, 844, 3, touch=True)
         browser.open(page)

@@ -16,9 +16,9 @@ from selenium.webdriver.chrome.service import Service
 CHROMIUM = '/usr/bin/chromium'
 CHROMEDRIVER = '/usr/bin/chromedriver'
 
-# The page packs Shift, Ctrl, Alt, Meta as 1, 2, 4, 8; DevTools wants Alt 1, Ctrl 2, Meta 4,
-# Shift 8.
-SHIFT, CTRL, ALT, META = 1, 2, 4, 8
+# The modifiers held with a key, as the browser names them, joined by '+' ('Shift+Control');
+# '' for none. DevTools takes them as its own bits: Alt 1, Ctrl 2, Meta 4, Shift 8.
+SHIFT, CTRL, ALT, META = 'Shift', 'Control', 'Alt', 'Meta'
 DEVTOOLS_MODIFIERS = {SHIFT: 8, CTRL: 2, ALT: 1, META: 4}
 
 # The palette's colours as the canvas holds them, to colour numbers.
@@ -62,7 +62,7 @@ def check(condition, what):
         raise Failure(what)
 
 
-def event(key, code='', modifiers=0):
+def event(key, code='', modifiers=''):
     return (key, code, modifiers)
 
 
@@ -77,7 +77,7 @@ def code_of(ch):
 def typed(text):
     """The key events that type `text`; a carriage return is Enter."""
     return [event('Enter', 'Enter') if ch == '\r' else
-            event(ch, code_of(ch), SHIFT if ch.isupper() else 0) for ch in text]
+            event(ch, code_of(ch), SHIFT if ch.isupper() else '') for ch in text]
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -161,8 +161,8 @@ class Browser:
                 raise Failure('timed out waiting for ' + what)
             time.sleep(0.005)
 
-    def press(self, key, code='', modifiers=0):
-        devtools = sum(bit for flag, bit in DEVTOOLS_MODIFIERS.items() if modifiers & flag)
+    def press(self, key, code='', modifiers=''):
+        devtools = sum(DEVTOOLS_MODIFIERS[name] for name in modifiers.split('+') if name)
         text = key if len(key) == 1 else ('\r' if key == 'Enter' else '')
         down = {'type': 'keyDown' if text else 'rawKeyDown', 'key': key, 'code': code,
                 'modifiers': devtools, 'text': text, 'unmodifiedText': text}
