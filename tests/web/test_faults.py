@@ -192,7 +192,7 @@ def test_keyboard_closes(browser):
     browser.script("""window.keyboardClosed = null;
         document.getElementById('keys').addEventListener('blur', () => {
           keyboardClosed = {frames: drobbletopPage.counts.frames,
-                    buttons: Array.from(document.querySelectorAll('#choices button')).map(b => b.textContent)};
+                            buttons: Array.from(document.querySelectorAll('#choices button')).map(b => b.textContent)};
         });""")
     waits = browser.waits()
     browser.driver.execute_cdp_cmd('Input.insertText', {'text': 'Ann'})
