@@ -6,7 +6,7 @@ CMAKE_ARGS := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 JOBS       := $(shell nproc)
 
 .PHONY: setup configure build book book-check play play-gfx check test bench soak fuzz clean web play-web
-.PHONY: setup-play setup-package configure-play install uninstall package
+.PHONY: setup-play setup-package configure-play install uninstall package web-compiled
 
 setup:
 	@scripts/setup test
@@ -63,11 +63,19 @@ WEB_PAGES := build/web
 WEB_ENV   := NODE_PATH=/usr/share/nodejs
 WEB_PORT  := 8000
 
+WEB_CONFIGURE = $(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
+	-DDROBBLETOP_WEB_OUTPUT=$(abspath $(WEB_PAGES)) >/dev/null
+
 web:
 	@scripts/setup web
-	@$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
-		-DDROBBLETOP_WEB_OUTPUT=$(abspath $(WEB_PAGES)) >/dev/null
+	@$(WEB_CONFIGURE)
 	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+
+# The pages' C++ compiled, nothing linked: what the fast loop builds of the pages, in the
+# pages' build, configured here the first time.
+web-compiled: setup
+	@test -f $(WEB_BUILD)/build.ninja || $(WEB_CONFIGURE)
+	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS) --target drobbletop_web_compiled
 
 # Serves the pages on this machine only, with Python's own web server.
 play-web: web
@@ -75,13 +83,14 @@ play-web: web
 	@/usr/bin/python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_PAGES)
 
 # The developer's loop: the unit, flow and raster tests of the normal and the sanitizer
-# build, and the soak of CHECK_KEYS random keys per edition from a fixed seed. The builds,
-# and then the test runs, go side by side; each run's report is shown whole when it ends.
+# build, and the soak of CHECK_KEYS random keys per edition from a fixed seed; the pages' C++
+# is compiled too. The builds, and then the test runs, go side by side; each run's report is
+# shown whole when it ends.
 CHECK_KEYS := 100000
 CHECK_SEED := 1
 SIDE_BY_SIDE = $(MAKE) --no-print-directory -j 4 --output-sync=target
 check: setup
-	@$(SIDE_BY_SIDE) build asan-build
+	@$(SIDE_BY_SIDE) build asan-build web-compiled
 	@$(SIDE_BY_SIDE) check-normal check-asan check-soak
 
 # The gate: all tests of the normal build, the browser pages' among them; the unit, flow and

@@ -31,11 +31,11 @@ public:
     // through waitForKey (platform/key_wait.h), which calls this and awaitInput.
     virtual std::optional<KeyPress> takeKey() = 0;
     // Blocks until something has come that may have queued a key (a key, a click, a redraw or
-    // a resize, or no more than the end of the escape delay) and takes it in, queued keys and
-    // all. `prompt` says what the game waits for, for as long as this call
-    // blocks: the hosts with a pointer turn a click on its choices into their keys
-    // (typeClick, in platform/choices.h), and the page shows them as buttons. The terminal
-    // takes no clicks and looks only at the keys.
+    // a resize, or no more than the end of the escape delay) and takes it in, queuing its
+    // keys. `prompt` says what the game waits for, for as long as this call blocks: the hosts
+    // with a pointer turn a click on its choices into their keys (typeClick, in
+    // platform/choices.h), and the page shows them as buttons. The terminal takes no clicks
+    // and looks only at the keys.
     virtual void awaitInput(const Prompt& prompt) = 0;
     // Blocks for about `milliseconds` (0 or more), after the screen was presented, with
     // nothing running meanwhile; the keys pressed in that time are dropped, and so are those

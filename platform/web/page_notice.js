@@ -22,7 +22,8 @@ var drobbletopNotice = (function () {
     function setGameUnderWay(underWay) {
       if (underWay === gameUnderWay) return;
       gameUnderWay = underWay;
-      if (underWay) window.addEventListener('beforeunload', leaving); else window.removeEventListener('beforeunload', leaving);
+      if (underWay) window.addEventListener('beforeunload', leaving);
+      else window.removeEventListener('beforeunload', leaving);
     }
 
     // The notice's parts (texts and elements); after it nothing reaches the program.

@@ -38,8 +38,8 @@ var drobbletopReader = (function () {
     }
 
     return {
-      // `text` holds lines of "<part><words>": a line of the screen, one of the picture's
-      // summary alone, an event; `language` one of LANGUAGE.
+      // `text` holds lines of "<part><words>", the part's character one of PART: a line of
+      // the screen, one of the picture's summary alone, an event; `language` one of LANGUAGE.
       describe: function (text, language) {
         var lang = language === LANGUAGE.ENGLISH ? 'en' : 'de';
         document.documentElement.lang = lang;

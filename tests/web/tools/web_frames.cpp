@@ -86,10 +86,11 @@ bool addEvent(const std::string& line, ScriptedHost& host, std::string& flags) {
     const std::size_t first = line.find('\t');
     const std::size_t second = line.find('\t', first + 1);
     if (first == std::string::npos || second == std::string::npos) return false;
-    const std::optional<int> modifiers = modifierBits(std::string_view(line).substr(second + 1));
+    const std::string_view fields = line;
+    const std::optional<int> modifiers = modifierBits(fields.substr(second + 1));
     if (!modifiers) return false;
-    const BrowserKeyEvent event = browserKeyEvent(std::string_view(line).substr(0, first),
-                                                  std::string_view(line).substr(first + 1, second - first - 1), *modifiers);
+    const BrowserKeyEvent event =
+        browserKeyEvent(fields.substr(0, first), fields.substr(first + 1, second - first - 1), *modifiers);
     KeyQueue keys;
     translateBrowserKey(event, keys);
     const std::optional<KeyPress> key = keys.pop();
