@@ -174,11 +174,10 @@ StartParse parsePageQuery(std::string_view query) {
         const Decoded name = percentDecoded(split.name);
         for (const OptionWord& word : OPTION_WORDS) {
             if (name.tooLong || word.parameter != name.view()) continue;
-            const std::string_view shown = split.value.value_or(parameter);
             const Decoded value = percentDecoded(split.value.value_or(""));
-            if (value.tooLong) return refusal(word.badValue, shown);
+            if (value.tooLong) return refusal(word.badValue, parameter);
             const std::optional<std::string_view> given = split.value ? std::optional(value.view()) : std::nullopt;
-            if (!takeOption(word.kind, given, shown, seen, parse)) return parse;
+            if (!takeOption(word.kind, given, parameter, seen, parse)) return parse;
         }
     }
     return completed(parse);

@@ -25,7 +25,8 @@ struct StartParse {
     StartRequest request = StartRequest::Play;
     StartOptions options;
     StartProblem problem = StartProblem::None;
-    // The refused argument, or the refused value as the address gives it (not decoded).
+    // The refused argument, or the refused parameter, name and value, as the address gives it
+    // (not decoded): the whole of it, as a refused argument is named.
     std::string_view refused;
 };
 

@@ -83,11 +83,14 @@ var drobbletopPage = (function () {
   touch.onCoarseChange(function (event) { if (event.matches) touch.sawTouch(); });
   canvas.relayout();
 
-  // The program as the page began compiling it while this script loaded (served.js).
+  // The program as the page began compiling it while this script loaded (served.js). One
+  // that cannot be fetched, compiled or linked (missing, empty, cut short, of another build)
+  // is said as a missing font is, and never started.
   if (window.drobbletopProgram) {
     Module['instantiateWasm'] = function (imports, receive) {
       window.drobbletopProgram.then(function (compiled) { return WebAssembly.instantiate(compiled, imports); })
-                              .then(function (instance) { receive(instance); });
+                              .then(function (instance) { receive(instance); },
+                                    function () { notice.missingFile('drobbletop.wasm'); });
       return {};
     };
   }
@@ -118,6 +121,7 @@ var drobbletopPage = (function () {
       return new Promise(function (resolve) { wake = resolve; });
     },
     showPrompt: function (kind, choicesPointer) { touch.show(kind, stringAt(choicesPointer)); },
+    working: function () { touch.working(); },
     describe: function (linesPointer, length, language, underWay) {
       reader.describe(new TextDecoder().decode(HEAPU8.subarray(linesPointer, linesPointer + length)), language);
       notice.setGameUnderWay(underWay !== 0);
@@ -132,11 +136,10 @@ var drobbletopPage = (function () {
       });
     },
     // The address's query as it stands, still percent-encoded, into the program's buffer,
-    // for the program's own parser: its length, or -1 when it does not fit.
+    // for the program's own parser, where it fits: its length in bytes either way.
     readQuery: function (into, capacity) {
       var bytes = new TextEncoder().encode(location.search);
-      if (bytes.length > capacity) return -1;
-      HEAPU8.set(bytes, into);
+      if (bytes.length <= capacity) HEAPU8.set(bytes, into);
       return bytes.length;
     },
     refuse: function (germanPointer, englishPointer, valuePointer, exitCode) {

@@ -4,8 +4,6 @@
 // before the program starts, after page_contract.js.
 var drobbletopInput = (function () {
   'use strict';
-  // A touch held this long is a long press, which is no tap.
-  var LONG_PRESS_MILLISECONDS = 500;
   var ANSWER = drobbletopContract.ANSWER, MODIFIER = drobbletopContract.MODIFIER;
 
   // `page`: the bridge's calls into the program (program), the canvas (page_canvas.js), the
@@ -37,7 +35,8 @@ var drobbletopInput = (function () {
 
     // What a phone's keyboard types arrives as input to the field, not as keys; a composition's
     // text arrives at its end. A paste keeps as much as the program's buffer takes, whole
-    // characters only.
+    // characters only. The text is composed first (NFC), so that a letter typed or pasted with
+    // a combining accent ("e" and U+0301) arrives as the one character the code page has.
     function typed(event) {
       if (!program.live() || event.isComposing || event.inputType === 'insertCompositionText') return;
       var answer = 0;
@@ -46,7 +45,7 @@ var drobbletopInput = (function () {
       } else if (event.inputType === 'insertLineBreak') {
         answer = program.sendKey('Enter', 'Enter', 0);
       } else if (event.data) {
-        answer = program.typeText(event.data);
+        answer = program.typeText(event.data.normalize('NFC'));
         if (answer & ANSWER.KEY_QUEUED) composition.keyed = composition.active;
       }
       field.value = '';
@@ -64,7 +63,7 @@ var drobbletopInput = (function () {
 
     function clicked(event) {
       if (!program.live() || event.detail >= 2) return;
-      if (event.pointerType === 'touch' && event.timeStamp - pressedAt >= LONG_PRESS_MILLISECONDS) return;
+      if (drobbletopTouch.isLongPress(event, pressedAt)) return;
       var point = canvas.framePointAt(event.clientX, event.clientY);
       if (point === null) return;
       var answer = program.click(point.x, point.y);

@@ -45,9 +45,9 @@ var drobbletopNotice = (function () {
       height: function () { return notice.hidden ? 0 : notice.offsetHeight; },
       setGameUnderWay: setGameUnderWay,
       // What keeps the game from starting: the program's words in both languages, as the
-      // game's language is not chosen yet, with the refused value where "%s" stands, a link to
-      // the start page, and the exit code the program would have ended with. The value is
-      // shown decoded, as the address was typed.
+      // game's language is not chosen yet, with the refused parameter where "%s" stands, a
+      // link to the start page, and the exit code the program would have ended with. The
+      // parameter is shown decoded, as the address was typed.
       refuse: function (german, english, value, exitCode) {
         try { value = decodeURIComponent(value.replace(/\+/g, ' ')); } catch (error) { /* shown as it stands */ }
         var inText = function (text) { return text.replace('%s', function () { return value; }); };
@@ -66,6 +66,12 @@ var drobbletopNotice = (function () {
         show([text], true);
         page.say(text);
         again.focus();
+      },
+      // A file of the game's own (its program) missing or broken: said as a missing font is.
+      missingFile: function (file) {
+        notice.dataset.exitCode = 1;
+        show([drobbletopMissingFile(file)], false);
+        page.say(noticeText.textContent);
       },
       // Opened from a file the page can fetch neither its fonts nor its program.
       notServed: function () {

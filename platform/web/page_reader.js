@@ -1,7 +1,8 @@
 // What the page gives a screen reader: the picture named by what the screen says, and what
-// changed said in a polite live region, once; the page's language and the keyboard field's
-// name follow the game's language. The program describes the screen at every wait (see
-// platform/web/screen_description.h). Runs before the program starts.
+// changed said in a polite live region, once each time it comes (a message shown again is
+// said again); the page's language and the keyboard field's name follow the game's language.
+// The program describes the screen at every wait (see platform/web/screen_description.h).
+// Runs before the program starts.
 var drobbletopReader = (function () {
   'use strict';
   var FIELD_NAMES = {both: 'Tastatur / keyboard', de: 'Tastatur', en: 'Keyboard'};
@@ -11,14 +12,24 @@ var drobbletopReader = (function () {
     var said = document.getElementById('said');
     var previous = [];   // the screen's lines at the last description
 
-    // A line newly on the screen, or only its end where it grew (what was typed after a
-    // prompt): what there is to say of it.
-    function news(line) {
-      if (previous.indexOf(line) >= 0) return '';
-      var grown = previous.filter(function (old) { return old && line.length > old.length && line.indexOf(old) === 0; });
-      if (grown.length === 0) return line;
-      var longest = grown.reduce(function (a, b) { return a.length >= b.length ? a : b; });
-      return line.slice(longest.length).trim();
+    // What there is to say of the screen's lines against those of the last description,
+    // matched by count, not by presence: a line shown more often than before is new, so that
+    // a message or a prompt shown again is said again; of a line that grew from an old one
+    // (what was typed after a prompt) only its end is new.
+    function news(screen) {
+      var left = previous.slice();
+      var fresh = screen.filter(function (line) {
+        var at = left.indexOf(line);
+        if (at >= 0) left.splice(at, 1);
+        return at < 0;
+      });
+      return fresh.map(function (line) {
+        var grown = left.filter(function (old) { return old && line.length > old.length && line.indexOf(old) === 0; });
+        if (grown.length === 0) return line;
+        var longest = grown.reduce(function (a, b) { return a.length >= b.length ? a : b; });
+        left.splice(left.indexOf(longest), 1);
+        return line.slice(longest.length).trim();
+      });
     }
 
     function say(lines) {
@@ -41,7 +52,7 @@ var drobbletopReader = (function () {
           if (part === PART.EVENT) events.push(words);
         });
         canvas.setAttribute('aria-label', summary.join('\n'));
-        say(events.concat(screen.map(news)));
+        say(events.concat(news(screen)));
         previous = screen;
       },
       say: function (text) { said.textContent = text; }

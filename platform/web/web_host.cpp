@@ -31,6 +31,7 @@ EM_ASYNC_JS(void, pageAwaitInput, (), { await drobbletopPage.nextInput(); });
 EM_ASYNC_JS(void, pageAwaitShown, (), { await drobbletopPage.shown(); });
 EM_ASYNC_JS(void, pageAwaitNothing, (), { await new Promise(() => {}); });
 EM_JS(void, pageShowPrompt, (int kind, const char* choices), { drobbletopPage.showPrompt(kind, choices); });
+EM_JS(void, pageWorking, (), { drobbletopPage.working(); });
 EM_JS(void, pageDescribe, (const char* lines, int length, int language, int underWay),
       { drobbletopPage.describe(lines, length, language, underWay); });
 EM_JS(void, pageShowEnd, (int language, int exitCode), { drobbletopPage.showEnd(language, exitCode); });
@@ -157,8 +158,10 @@ void WebHost::awaitInput(const Prompt& prompt) {
 }
 
 // Even a sleep of 0 gives the page its turn, in which the key events that came while the
-// program worked reach the listeners before the keys are dropped.
+// program worked reach the listeners before the keys are dropped. The page hears that
+// nothing is waited for, so that its keyboard closes.
 void WebHost::pause(int milliseconds) {
+    pageWorking();
     describe(nullptr);
     emscripten_sleep(static_cast<unsigned>(milliseconds));
     webInput.keys.clear();

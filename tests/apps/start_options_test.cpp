@@ -150,7 +150,7 @@ TEST(StartOptions, ABadSeedIsRefusedInAGameOfTwoToo) {
 struct QueryCase {
     const char* query;
     StartProblem problem;
-    std::string_view refused;  // as the address has it, still encoded
+    std::string_view refused;  // the whole parameter as the address has it, still encoded
 };
 
 TEST(StartOptions, TheAddressIsDecodedBeforeTheSameRulesJudgeIt) {
@@ -158,19 +158,22 @@ TEST(StartOptions, TheAddressIsDecodedBeforeTheSameRulesJudgeIt) {
     EXPECT_EQ(parsePageQuery("?%63omputer=easy").options.computer, levelNamed("easy"));
     EXPECT_EQ(parsePageQuery("?computer&seed=%31%36").options.seed, 16u);
     const QueryCase refused[] = {
-        {"?computer=", StartProblem::UnknownLevel, ""},
-        {"?computer=hard", StartProblem::UnknownLevel, "hard"},
-        {"?computer=easy%00junk", StartProblem::UnknownLevel, "easy%00junk"},
-        {"?computer=easy+", StartProblem::UnknownLevel, "easy+"},
-        {"?computer=%zz", StartProblem::UnknownLevel, "%zz"},
-        {"?computer&seed=16%00x", StartProblem::BadSeed, "16%00x"},
-        {"?computer&seed=+16", StartProblem::BadSeed, "+16"},
+        {"?computer=", StartProblem::UnknownLevel, "computer="},
+        {"?computer=hard", StartProblem::UnknownLevel, "computer=hard"},
+        {"?computer=easy%00junk", StartProblem::UnknownLevel, "computer=easy%00junk"},
+        {"?computer=easy+", StartProblem::UnknownLevel, "computer=easy+"},
+        {"?computer=%zz", StartProblem::UnknownLevel, "computer=%zz"},
+        {"?computer&seed=16%00x", StartProblem::BadSeed, "seed=16%00x"},
+        {"?computer&seed=+16", StartProblem::BadSeed, "seed=+16"},
         {"?computer&seed", StartProblem::BadSeed, "seed"},
-        {"?computer&seed=", StartProblem::BadSeed, ""},
-        {"?computer-first=1", StartProblem::UnknownOption, "1"},
-        {"?computer=easy&computer=good", StartProblem::Repeated, "good"},
+        {"?computer&seed=", StartProblem::BadSeed, "seed="},
+        {"?computer-first=1", StartProblem::UnknownOption, "computer-first=1"},
+        {"?computer-first=yes", StartProblem::UnknownOption, "computer-first=yes"},
+        {"?computer-first=", StartProblem::UnknownOption, "computer-first="},
+        {"?seed=1&seed=2", StartProblem::Repeated, "seed=2"},
+        {"?computer=easy&computer=good", StartProblem::Repeated, "computer=good"},
         {"?computer&computer", StartProblem::Repeated, "computer"},
-        {"?seed=1&seed=1", StartProblem::Repeated, "1"},
+        {"?seed=1&seed=1", StartProblem::Repeated, "seed=1"},
     };
     for (const QueryCase& c : refused) {
         SCOPED_TRACE(c.query);
@@ -191,6 +194,11 @@ TEST(StartOptions, AnAddressKeepsParametersThatAreNotTheGamesAndAValueTooLongIsN
     EXPECT_EQ(parsePageQuery("?computer&seed=" + zeros + "1").problem, StartProblem::BadSeed);
     EXPECT_EQ(parsePageQuery("?computer=" + std::string(100, 'e')).problem, StartProblem::UnknownLevel);
     EXPECT_EQ(parsePageQuery("?" + std::string(100, 'c') + "=x").request, StartRequest::Play);
+    // However long the others are: a long tracking parameter, or one of 520 letters.
+    const StartParse campaign = parsePageQuery("?utm_campaign=" + std::string(2000, 'u') + "&computer=easy");
+    EXPECT_EQ(campaign.request, StartRequest::Play);
+    EXPECT_EQ(campaign.options.computer, levelNamed("easy"));
+    EXPECT_EQ(parsePageQuery("?x=" + std::string(520, 'x')).request, StartRequest::Play);
 }
 
 }  // namespace

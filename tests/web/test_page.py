@@ -113,7 +113,7 @@ def test(browser):
     # The program's own levels, as it names them when it refuses an unknown one.
     browser.driver.get(browser.url('drobbletop-txt.html?computer=none'))
     browser.wait_for(browser.ended, 'the notice of the unknown level')
-    named = re.search(r'Unknown level “none”: (.*)\.', browser.end_notice()).group(1)
+    named = re.search(r'Unknown level in “computer=none”: (.*)\.', browser.end_notice()).group(1)
     levels = re.split(r', | or ', named)
     check(len(levels) >= 3, f'the levels: {levels}')
 
