@@ -108,7 +108,7 @@ bool writeUsage(std::FILE* out, const ProgramAbout& about) {
 }  // namespace
 
 StartOptions startOptionsOrExit(int argc, char** argv, const ProgramAbout& about) {
-    const StartParse parse = parseCommandLine(argc - 1, argv + 1, std::getenv(SEED_VARIABLE));
+    const StartParse parse = parseCommandLine(argc - 1, argv + 1, {std::getenv(SEED_VARIABLE), std::getenv(BROKER_VARIABLE)});
     switch (parse.request) {
         case StartRequest::Play: return parse.options;
         case StartRequest::Help: answer(about, writeUsage(stdout, about));

@@ -113,6 +113,17 @@ std::string_view otherPlayer(const GameState& state, Language language) {
     return name.empty() ? inLanguage(OTHER_PLAYER, language) : name;
 }
 
+// The notice while a shared game waits, in the player's language.
+std::string_view noticeWords(SharedNotice notice) {
+    const Language language = running.language;
+    if (notice == SharedNotice::WaitingForLink) return inLanguage(WAITING_FOR_LINK, language);
+    static FixedString<NAME_CAPACITY + 40> line;
+    line.assign(inLanguage(WAITING_FOR_DEVICE_OF, language));
+    line.append(otherPlayer(*running.state, language));
+    line.append("...");
+    return line.view();
+}
+
 // One line on why the game ended, then the farewell; an end that is a failure (the devices
 // out of step, the connection lost) ends with exit code 1.
 [[noreturn]] void endFromOutside(SharedEnd end) {
@@ -169,5 +180,6 @@ void farewell(Language language, const Edition& edition) {
 void runProgram(GameState& state, const Edition& edition) {
     running = {&state, &edition, Language::German};
     setSharedEndHandler(endFromOutside);
+    setSharedNoticeWords(noticeWords);
     mainMenu(chooseLanguage(), state, edition);
 }

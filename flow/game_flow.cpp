@@ -106,9 +106,28 @@ void awaitSharedStart(Language language) {
     game->awaitStart();
 }
 
+// The columns of the game's coins in order, for a device that watches a shared game.
+FixedString<BOARD_CELLS> columnsPlayed;
+
+// What a device that watches a shared game sees of it: the names, the colours, the coins and
+// the result (0 playing, 1 or 2 the winner, 3 a draw).
+void noteRecord(const GameState& state, std::uint8_t result) {
+    SharedGame* game = sharedGame();
+    if (game == nullptr) return;
+    game->noteRecord({{state.playerName[0].view(), state.playerName[1].view()},
+                      {state.playerColour[0], state.playerColour[1]},
+                      columnsPlayed.view(),
+                      result});
+}
+
 // After each coin the other device of a shared game hears how the game stands.
-void noteCoin(const GameState& state) {
-    if (SharedGame* game = sharedGame()) game->noteStep(hashOfGame(state));
+void noteCoin(const GameState& state, int column) {
+    const char digit = static_cast<char>('0' + column);
+    columnsPlayed.append({&digit, 1});
+    SharedGame* game = sharedGame();
+    if (game == nullptr) return;
+    noteRecord(state, 0);
+    game->noteStep(hashOfGame(state));
 }
 
 // The computer is shown on the move, over the human's coin, before it starts to think, and
@@ -120,7 +139,7 @@ void playComputerMove(GameState& state, const Edition& edition) {
     const int column = edition.computerColumn(state.board);
     pauseDroppingKeys(shown, COMPUTER_PAUSE_MILLISECONDS);
     dropCoinOfPlayerOnMove(state, column);
-    noteCoin(state);
+    noteCoin(state, column);
 }
 
 // Whose coin came last: the player of the move before this one, by the same parity.
@@ -168,7 +187,7 @@ PassEnd playPass(GameState& state, Language language, const Edition& edition) {
         return PassEnd::KeyRejected;
     }
     dropCoinOfPlayerOnMove(state, key - '0');
-    noteCoin(state);
+    noteCoin(state, key - '0');
     return PassEnd::CoinDropped;
 }
 
@@ -237,10 +256,13 @@ void askReplay(Language language, const Edition& edition) {
 void playGame(GameState& state, Language language, const Edition& edition) {
     if (edition.view == nullptr) return;
     awaitSharedStart(language);
+    columnsPlayed.assign({});
     setUpGame(state, language, edition);
     enterNames(state, language, edition);
+    noteRecord(state, 0);
     edition.view->openBoard();
     const PassEnd end = playMoves(state, language, edition);
+    noteRecord(state, end == PassEnd::Won ? state.winner : 3);
     setKeyOwner(KeyOwner::Device);
     if (end == PassEnd::Won)
         announceWinner(state, language, edition);

@@ -25,5 +25,13 @@ inline constexpr std::array<ByLanguage, 4> SHARED_END_LINES = {{
      "The connection to the broker is lost; the game has ended."_cp850},
 }};
 
+// While the game waits for the other device (its player's name follows the first part) or for
+// this device's own connection.
+inline constexpr ByLanguage WAITING_FOR_DEVICE_OF = {"Warte auf das Gerät von "_cp850, "Waiting for the device of "_cp850};
+inline constexpr ByLanguage WAITING_FOR_LINK = {
+    "Die Verbindung ist unterbrochen; neuer Versuch..."_cp850,
+    "The connection is lost; trying again..."_cp850,
+};
+
 // Whether the end's line begins with the other player's name.
 constexpr bool namesOtherPlayer(SharedEnd end) { return end == SharedEnd::PeerLeft || end == SharedEnd::PeerGone; }

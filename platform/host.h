@@ -62,6 +62,8 @@ void installHost(Host& host);
 // Forgets the host if it is the installed one; a host that goes away calls this.
 void uninstallHost(Host& host);
 Host& currentHost();
+// The installed host, or null before one is.
+Host* installedHost();
 
 // Ends the program: the host presents, then restores the terminal or closes the window, and
 // the process exits with `exitCode`.

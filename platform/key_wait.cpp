@@ -4,9 +4,14 @@
 
 #include <optional>
 
+#include "platform/shared_game.h"
+
+// In a game shared with another device the shared game decides where each key comes from.
 KeyPress waitForKey(Host& host, const Prompt& prompt) {
     for (;;) {
-        if (std::optional<KeyPress> key = host.takeKey()) return *key;
+        SharedGame* shared = sharedGame();
+        if (std::optional<KeyPress> key = shared != nullptr ? shared->takeKey(host, prompt) : host.takeKey())
+            return *key;
         host.awaitInput(prompt);
     }
 }

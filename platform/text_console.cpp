@@ -8,6 +8,7 @@
 #include "platform/host.h"
 #include "platform/key_wait.h"
 #include "platform/keys.h"
+#include "platform/shared_game.h"
 
 namespace {
 
@@ -26,9 +27,16 @@ KeyPress waitForKeyPress(const Prompt& prompt) {
 
 bool isLineCharacter(Key key) { return key >= 0x20 && key != 0x7F; }
 
+// In a game shared with another device, a scan code left by one owner's key is not read at
+// another owner's prompt: the other device never saw that key there.
+bool scanCodeReadableAt(const Prompt& prompt) {
+    return sharedGame() == nullptr || consoleState().pendingScanOwner == prompt.owner;
+}
+
 // As on the PC: a key without a character is two reads, 0 and then its scan code, which may
 // be the code of a character.
 Key readKeyAt(const Prompt& prompt) {
+    if (pendingScanCode && !scanCodeReadableAt(prompt)) pendingScanCode.reset();
     if (pendingScanCode) {
         Key scan = *pendingScanCode;
         pendingScanCode.reset();
@@ -37,6 +45,7 @@ Key readKeyAt(const Prompt& prompt) {
     KeyPress press = waitForKeyPress(prompt);
     if (press.extended) {
         pendingScanCode = press.code;
+        consoleState().pendingScanOwner = prompt.owner;
         return 0;
     }
     return press.code;

@@ -10,6 +10,7 @@
 
 #include "platform/host.h"
 #include "platform/key_queue.h"
+#include "platform/shared_game.h"
 #include "platform/terminal/terminal_keys.h"
 #include "platform/terminal/terminal_session.h"
 
@@ -38,7 +39,12 @@ public:
     using Clock = std::chrono::steady_clock;
 
 private:
-    std::optional<std::uint8_t> nextByte(std::optional<Clock::time_point> deadline);
+    // A byte, or none: the deadline came, or (woken) what the shared game waits for came.
+    struct NextByte {
+        std::optional<std::uint8_t> byte;
+        bool woken = false;
+    };
+    NextByte nextByte(std::optional<Clock::time_point> deadline, const WakeSources& also);
     Clock::time_point escapeDelayFromNow() const;
     void readInput();
     void takeSignals();

@@ -14,8 +14,8 @@ const ComputerLevel* levelNamed(std::string_view name) { return computerLevelNam
 const ComputerLevel* const TWO_PLAYERS = nullptr;
 const ComputerLevel* const DEFAULT = &defaultComputerLevel();
 
-StartParse parseArguments(std::vector<const char*> arguments, const char* seed = nullptr) {
-    return parseCommandLine(static_cast<int>(arguments.size()), arguments.data(), seed);
+StartParse parseArguments(std::vector<const char*> arguments, const char* seed = nullptr, const char* broker = nullptr) {
+    return parseCommandLine(static_cast<int>(arguments.size()), arguments.data(), {seed, broker});
 }
 
 struct Taken {
@@ -190,7 +190,7 @@ TEST(StartOptions, AnAddressKeepsParametersThatAreNotTheGamesAndAValueTooLongIsN
     EXPECT_EQ(tracked.options.computer, levelNamed("good"));
     // Leading zeros make a seed as long as one likes: longer than the decoder's buffer it is
     // refused, never taken cut short.
-    const std::string zeros(70, '0');
+    const std::string zeros(300, '0');
     EXPECT_EQ(parsePageQuery("?computer&seed=" + zeros + "1").problem, StartProblem::BadSeed);
     EXPECT_EQ(parsePageQuery("?computer=" + std::string(100, 'e')).problem, StartProblem::UnknownLevel);
     EXPECT_EQ(parsePageQuery("?" + std::string(100, 'c') + "=x").request, StartRequest::Play);
@@ -199,6 +199,75 @@ TEST(StartOptions, AnAddressKeepsParametersThatAreNotTheGamesAndAValueTooLongIsN
     EXPECT_EQ(campaign.request, StartRequest::Play);
     EXPECT_EQ(campaign.options.computer, levelNamed("easy"));
     EXPECT_EQ(parsePageQuery("?x=" + std::string(520, 'x')).request, StartRequest::Play);
+}
+
+}  // namespace
+
+namespace {
+
+// Online: the broker from the argument or the environment, a code to join, and what cannot go
+// together; the pages' WebSocket alone.
+TEST(StartOptions, OnlineTakesABrokerAndACodeAndRefusesTheComputer) {
+    const struct {
+        const char* what;
+        std::vector<const char*> arguments;
+        const char* brokerVariable;
+        StartProblem problem;
+        const char* refused;
+    } cases[] = {
+        {"a broker", {"--online=mqtt://127.0.0.1:1883"}, nullptr, StartProblem::None, ""},
+        {"the variable's broker", {"--online"}, "mqtts://broker.example:8883", StartProblem::None, ""},
+        {"the argument before the variable", {"--online=ws://a.example"}, "garbage", StartProblem::None, ""},
+        {"joining", {"--online=wss://a.example/mqtt", "--join=k7qm x2d9 trh4 bnw3"}, nullptr, StartProblem::None, ""},
+        {"no broker at all", {"--online"}, nullptr, StartProblem::BadBroker, "--online"},
+        {"a password in the address", {"--online=mqtt://ann:secret@a.example"}, nullptr, StartProblem::BadBroker,
+         "--online=mqtt://ann:secret@a.example"},
+        {"another scheme", {"--online=http://a.example"}, nullptr, StartProblem::BadBroker, "--online=http://a.example"},
+        {"a malformed code", {"--online=mqtt://a.example", "--join=K7QM-X2D9-TRH4-BNW0"}, nullptr, StartProblem::BadCode,
+         "--join=K7QM-X2D9-TRH4-BNW0"},
+        {"a code alone", {"--join=K7QM-X2D9-TRH4-BNW3"}, nullptr, StartProblem::JoinWithoutOnline,
+         "--join=K7QM-X2D9-TRH4-BNW3"},
+        {"against the computer", {"--online=mqtt://a.example", "--computer"}, nullptr, StartProblem::OnlineWithComputer,
+         "--online=mqtt://a.example"},
+        {"the computer first", {"--computer-first", "--online"}, "mqtt://a.example", StartProblem::OnlineWithComputer,
+         "--online"},
+        {"twice", {"--online=mqtt://a.example", "--online=mqtt://b.example"}, nullptr, StartProblem::Repeated,
+         "--online=mqtt://b.example"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const StartParse parse = parseArguments(c.arguments, nullptr, c.brokerVariable);
+        EXPECT_EQ(parse.problem, c.problem);
+        EXPECT_EQ(parse.refused, c.refused);
+        if (c.problem == StartProblem::None) {
+            EXPECT_TRUE(parse.options.broker.has_value());
+        }
+    }
+    const StartParse joined = parseArguments({"--online=wss://a.example/mqtt", "--join=k7qm-x2d9-trh4-bnw3"});
+    ASSERT_TRUE(joined.options.join.has_value());
+    EXPECT_EQ(joined.options.join->compact(), "K7QMX2D9TRH4BNW3");
+    EXPECT_EQ(joined.options.broker->path, "/mqtt");
+}
+
+TEST(StartOptions, APageTakesAWebSocketBrokerOnly) {
+    const struct {
+        const char* query;
+        StartProblem problem;
+        const char* refused;
+    } cases[] = {
+        {"?online=ws%3A%2F%2F127.0.0.1%3A9001", StartProblem::None, ""},
+        {"?online=wss://broker.example/mqtt&join=K7QM-X2D9-TRH4-BNW3", StartProblem::None, ""},
+        {"?online=mqtt://127.0.0.1:1883", StartProblem::PageNeedsWebSocket, "online=mqtt://127.0.0.1:1883"},
+        {"?online", StartProblem::BadBroker, "online"},
+        {"?join=K7QM-X2D9-TRH4-BNW3", StartProblem::JoinWithoutOnline, "join=K7QM-X2D9-TRH4-BNW3"},
+        {"?online=ws://a.example&computer", StartProblem::OnlineWithComputer, "online=ws://a.example"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.query);
+        const StartParse parse = parsePageQuery(c.query);
+        EXPECT_EQ(parse.problem, c.problem);
+        EXPECT_EQ(parse.refused, c.refused);
+    }
 }
 
 }  // namespace

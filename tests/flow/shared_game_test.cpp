@@ -17,12 +17,18 @@ namespace {
 
 // What the flow told the shared game, with the key of the script it was at.
 struct FakeSharedGame final : SharedGame {
-    explicit FakeSharedGame(RecordingHost& run, std::uint8_t seat) : run(run), seat(seat) { installSharedGame(*this); }
+    explicit FakeSharedGame(RecordingHost& recorder, std::uint8_t localSeat) : run(recorder), seat(localSeat) {
+        installSharedGame(*this);
+    }
     ~FakeSharedGame() override { uninstallSharedGame(*this); }
     std::uint8_t localPlayer() const override { return seat; }
     void awaitStart() override { startsAt.push_back({run.host.keysRead(), screenText(textScreen())}); }
     void noteStep(std::uint64_t hash) override { steps.push_back(hash); }
     void leave() override { leftAt.push_back(run.host.keysRead()); }
+    void noteRecord(const Record& record) override { lastColumns = std::string(record.columns); }
+    std::optional<KeyPress> takeKey(Host& host, const Prompt&) override { return host.takeKey(); }
+    int wakeDescriptor() const override { return -1; }
+    std::optional<std::int64_t> wakeTime() const override { return std::nullopt; }
 
     struct Start {
         std::size_t key;
@@ -33,6 +39,7 @@ struct FakeSharedGame final : SharedGame {
     std::vector<Start> startsAt;
     std::vector<std::uint64_t> steps;
     std::vector<std::size_t> leftAt;
+    std::string lastColumns;
 };
 
 struct SharedRun : RecordingHost {
@@ -58,6 +65,7 @@ TEST(SharedGame, StartsWhenBothChoseToAndTellsEachCoin) {
     GameState afterSecondCoin = run.state;
     afterSecondCoin.moveNumber = 2;
     EXPECT_EQ(shared.steps[1], hashOfGame(afterSecondCoin));
+    EXPECT_EQ(shared.lastColumns, "44");
     // The quit key (key 12) leaves at once, before the farewell waits for its key.
     EXPECT_EQ(shared.leftAt, std::vector<std::size_t>{13});
 }
