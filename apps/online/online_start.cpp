@@ -189,7 +189,9 @@ void seatOnline(const StartOptions& options, const char* program) {
         clearScreen();
         writeBoth(JOINING);
     }
+    // Installed at once, so that the host's waits wake for the network.
     parts.adapter = std::make_unique<NativeLink>(*parts.link);
+    parts.game = std::make_unique<OnlineGame>(parts.session, *parts.adapter);
     switch (awaitSeats(creating)) {
         case Seating::Seated: break;
         case Seating::Watching: break;  // the game's flow shows what it watches
@@ -204,5 +206,4 @@ void seatOnline(const StartOptions& options, const char* program) {
             writeBoth(NO_SUCH_GAME);
             endProgram(1);
     }
-    parts.game = std::make_unique<OnlineGame>(parts.session, *parts.adapter);
 }
