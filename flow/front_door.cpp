@@ -11,6 +11,7 @@
 #include "flow/maker.h"
 #include "flow/pages.h"
 #include "flow/shared_game_texts.h"
+#include "flow/watch.h"
 #include "platform/graphics_device.h"
 #include "platform/host.h"
 #include "platform/shared_game.h"
@@ -107,8 +108,9 @@ Running running;
 
 // The other player by the name typed at their prompt, once there is one.
 std::string_view otherPlayer(const GameState& state, Language language) {
+    // A device that watches hears of the creator, player 1.
     const SharedGame* game = sharedGame();
-    const std::uint8_t other = game != nullptr && game->localPlayer() == 2 ? 1 : 2;
+    const std::uint8_t other = game != nullptr && game->localPlayer() != 1 ? 1 : 2;
     const std::string_view name = state.playerName[other - 1].view();
     return name.empty() ? inLanguage(OTHER_PLAYER, language) : name;
 }
@@ -181,5 +183,9 @@ void runProgram(GameState& state, const Edition& edition) {
     running = {&state, &edition, Language::German};
     setSharedEndHandler(endFromOutside);
     setSharedNoticeWords(noticeWords);
-    mainMenu(chooseLanguage(), state, edition);
+    const Language language = chooseLanguage();
+    // A device that watches a game of two others has no menu of its own.
+    if (const SharedGame* game = sharedGame(); game != nullptr && game->localPlayer() == 0)
+        watchGames(state, language, edition);
+    mainMenu(language, state, edition);
 }

@@ -33,5 +33,8 @@ inline constexpr ByLanguage WAITING_FOR_LINK = {
     "The connection is lost; trying again..."_cp850,
 };
 
+// On a device that watches a game of two other devices.
+inline constexpr ByLanguage WATCHING_LINE = {"Du schaust diesem Spiel zu."_cp850, "You are watching this game."_cp850};
+
 // Whether the end's line begins with the other player's name.
 constexpr bool namesOtherPlayer(SharedEnd end) { return end == SharedEnd::PeerLeft || end == SharedEnd::PeerGone; }

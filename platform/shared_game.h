@@ -40,6 +40,10 @@ public:
         std::uint8_t result;
     };
     virtual void noteRecord(const Record& record) = 0;
+    // A device that watches: blocks until the players' record of the game changed, then gives
+    // it (valid until the next call). Keys meanwhile are dropped; what ends the program while
+    // it waits for a key ends it here too.
+    virtual Record awaitRecord() = 0;
 
     // The key for `prompt`, or none while none has come: from this device's keyboard at its
     // own prompts and at its player's (each of those also goes to the other device), from the

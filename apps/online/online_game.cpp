@@ -3,6 +3,7 @@
 #include "apps/online/online_game.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/choices.h"
 
@@ -35,18 +36,33 @@ OnlineGame::~OnlineGame() { uninstallSharedGame(*this); }
 
 std::uint8_t OnlineGame::localPlayer() const { return sessionPlayer(session_); }
 
-// Keys meanwhile are dropped; what ends the program while it waits for a key ends it here too.
-void OnlineGame::awaitStart() {
+// Waits for the host's input or the network until `done` holds; keys meanwhile are dropped.
+template <class Done>
+void awaitNetwork(OnlineGame& game, Done done) {
     Host& host = currentHost();
-    sessionReady(session_, ++gamesStarted_);
     const Prompt waiting{PromptKind::AnyKey, {}, KeyOwner::Device};
     for (;;) {
-        service(host);
-        if (session_.begun >= gamesStarted_) return;
+        game.service(host);
+        if (done()) return;
         dropKeys(host);
         host.present();
         host.awaitInput(waiting);
     }
+}
+
+void OnlineGame::awaitStart() {
+    sessionReady(session_, ++gamesStarted_);
+    awaitNetwork(*this, [this] { return session_.begun >= gamesStarted_; });
+}
+
+SharedGame::Record OnlineGame::awaitRecord() {
+    awaitNetwork(*this, [this] { return std::exchange(recordChanged_, false); });
+    const GameRecord& seen = session_.watchedRecord;
+    constexpr std::uint8_t RESULTS[] = {0, 1, 2, 3};  // by GameResult: playing, player 1, player 2, a draw
+    return {{seen.names[0].view(), seen.names[1].view()},
+            {seen.colours[0], seen.colours[1]},
+            seen.moves.view(),
+            RESULTS[static_cast<std::size_t>(seen.result)]};
 }
 
 void OnlineGame::noteStep(std::uint64_t gameHash) {
@@ -101,6 +117,7 @@ void OnlineGame::service(Host& host) {
             case SessionEventKind::PeerTimedOut: endFromOutside(SharedEnd::PeerGone);
             case SessionEventKind::LinkGaveUp: endFromOutside(SharedEnd::LinkLost);
             case SessionEventKind::OutOfStep: endFromOutside(SharedEnd::OutOfStep);
+            case SessionEventKind::RecordChanged: recordChanged_ = true; break;
             default: break;
         }
     }

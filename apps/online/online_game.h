@@ -22,6 +22,7 @@ public:
     void noteStep(std::uint64_t gameHash) override;
     void leave() override;
     void noteRecord(const Record& record) override;
+    Record awaitRecord() override;
     std::optional<KeyPress> takeKey(Host& host, const Prompt& prompt) override;
     int wakeDescriptor() const override;
     std::optional<std::int64_t> wakeTime() const override;
@@ -38,5 +39,6 @@ private:
     OnlineLink& link_;
     std::uint32_t gamesStarted_ = 0;
     bool left_ = false;
+    bool recordChanged_ = false;
     GameRecord record_{};
 };

@@ -27,6 +27,13 @@ struct FakeSharedGame final : SharedGame {
     void leave() override { leftAt.push_back(run.host.keysRead()); }
     void noteRecord(const Record& record) override { lastColumns = std::string(record.columns); }
     std::optional<KeyPress> takeKey(Host& host, const Prompt&) override { return host.takeKey(); }
+    Record awaitRecord() override {
+        if (watched.empty()) throw ScriptExhausted{};
+        const Record next = watched.front();
+        watched.erase(watched.begin());
+        return next;
+    }
+    std::vector<Record> watched;
     int wakeDescriptor() const override { return -1; }
     std::optional<std::int64_t> wakeTime() const override { return std::nullopt; }
 
