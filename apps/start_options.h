@@ -9,17 +9,20 @@
 #include <string_view>
 
 #include "computer/levels.h"
+#include "rules/move_string.h"
 
 struct StartOptions {
     const ComputerLevel* computer = nullptr;  // null: two people play
     bool computerFirst = false;               // the computer is player 1 and moves first
     std::optional<std::uint64_t> seed;        // the computer's dice; none: from the clock
+    std::optional<MoveString> moves;          // the first game starts from these coins
+    bool practice = false;                    // hints, taking back and the game's review
 };
 
 enum class StartRequest : std::uint8_t { Play, Help, Version, Refused };
 
 // Why a start was refused.
-enum class StartProblem : std::uint8_t { None, UnknownOption, UnknownLevel, BadSeed, Repeated };
+enum class StartProblem : std::uint8_t { None, UnknownOption, UnknownLevel, BadSeed, BadMoves, Repeated };
 
 struct StartParse {
     StartRequest request = StartRequest::Play;
@@ -37,11 +40,14 @@ std::optional<std::uint64_t> seedOf(std::string_view text);
 
 // The programs' arguments after the program's name, and the value of DROBBLETOP_SEED (null
 // when it is not set). "--help" and "--version" stand alone; otherwise each of "--computer"
-// or "--computer=LEVEL" and "--computer-first" may be given once, "--computer-first" alone
-// playing the default level. A seed that breaks the rule is refused also in a game of two.
+// or "--computer=LEVEL", "--computer-first", "--moves=DIGITS" and "--practice" may be given
+// once, "--computer-first" alone playing the default level. A seed that breaks the rule is
+// refused also in a game of two, and so are moves that give no position to go on from
+// (positionOfMoves).
 StartParse parseCommandLine(int count, const char* const* arguments, const char* seed);
 
-// The pages' address: its query ("?computer=easy&computer-first&seed=16", the "?" optional),
+// The pages' address: its query ("?computer=easy&computer-first&seed=16&moves=4453&practice",
+// the "?" optional),
 // with the options' words without their dashes and "seed" for the variable, each at most
 // once; a value is percent-decoded ("+" is a blank) before the same rules judge it.
 // Parameters of other names (a link's tracking, say) are not the game's and are left alone.

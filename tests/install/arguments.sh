@@ -20,7 +20,8 @@ run() {
 for program in drobbletop-txt drobbletop-gfx; do
   run "$program" --help
   [ $code -eq 0 ] && [ -z "$err" ] || fail "$program --help: exit $code, stderr '$err'"
-  [ "$(head -n 2 <<<"$out")" = "Usage: $program [--computer[=LEVEL]] [--computer-first]
+  [ "$(head -n 3 <<<"$out")" = "Usage: $program [--computer[=LEVEL]] [--computer-first] [--moves=DIGITS]
+       [--practice]
        $program --help | --version" ] || fail "$program --help does not start with its usage lines: $out"
   usage=$out
   long_lines=$(awk 'length > 79' <<<"$usage")
@@ -49,6 +50,14 @@ for program in drobbletop-txt drobbletop-gfx; do
     && [ "$(tail -n +2 "$work/err")" = "$usage" ] \
     || fail "$program with a bad seed: exit $code, stderr '$(cat -v "$work/err")'"
 
+  # Refused moves: a line saying where they go wrong (not the text, which could hold
+  # anything), then the usage.
+  run "$program" --computer $'--moves=44\e[2J'
+  [ $code -eq 2 ] && [ -z "$out" ] \
+    && [ "$(head -n 1 <<<"$err")" = "$program: character 3 of --moves is no column 1 to 7" ] \
+    && [ "$(tail -n +2 <<<"$err")" = "$usage" ] \
+    || fail "$program with bad moves: exit $code, stderr '$(cat -v <<<"$err")'"
+
   # A usage or version that cannot be written is a failure, not a success.
   for option in --help --version; do
     code=0
@@ -64,7 +73,8 @@ done
 
 # Without arguments, and against the computer on either side, the programs start as before:
 # here without a terminal or a display.
-for options in "" --computer --computer=easy "--computer=perfect --computer-first" --computer-first; do
+for options in "" --computer --computer=easy "--computer=perfect --computer-first" --computer-first \
+  "--moves=4453 --practice"; do
   read -ra words <<<"$options"
   run drobbletop-txt "${words[@]}"
   [ $code -eq 1 ] && [[ $err == drobbletop-txt:* ]] || fail "drobbletop-txt $options without a terminal: exit $code, '$err'"
