@@ -15,7 +15,7 @@ struct StartOptions {
     const ComputerLevel* computer = nullptr;  // null: two people play
     bool computerFirst = false;               // the computer is player 1 and moves first
     std::optional<std::uint64_t> seed;        // the computer's dice; none: from the clock
-    std::optional<MoveString> moves;          // the first game starts from these coins
+    std::optional<MoveString> moves{};        // the first game starts from these coins
     bool practice = false;                    // hints, taking back and the game's review
 };
 

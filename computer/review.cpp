@@ -1,22 +1,21 @@
-// The review: each coin's position solved once, its coin judged by one narrow search against
-// that value, and only at a player's turning point every column's.
+// The review: each coin judged by the exact value of its move against that of its position,
+// and only at a player's turning point every column's.
 #include "computer/review.h"
 
 #include "computer/advice.h"
-#include "computer/solver.h"
 
 namespace {
 
-// The coin into `column` lowers the value of `position`, which is `value`.
-TurningPoint turningPoint(const BitBoard& position, int column, int value) {
+// The coin into `column`, of value `played`, lowers the value of `position`, which is `value`.
+TurningPoint turningPoint(const BitBoard& position, int column, int value, int played) {
     TurningPoint point;
     point.found = true;
     point.round = static_cast<std::uint8_t>(position.coins + 1);
     point.column = static_cast<std::uint8_t>(column + 1);
     point.kept = verdictOfMove(value, position.coins);
-    point.played = verdictOfMove(valueOfMove(position, column), position.coins);
+    point.played = verdictOfMove(played, position.coins);
     for (int other = 0; other < BOARD_COLUMNS; ++other)
-        if (canPlay(position, other) && moveReaches(position, other, value)) point.keptColumns |= 1u << other;
+        if (canPlay(position, other) && exactValueOfMove(position, other) == value) point.keptColumns |= 1u << other;
     return point;
 }
 
@@ -30,8 +29,9 @@ GameReview reviewGame(std::string_view moves) {
         if (column < 0 || column >= BOARD_COLUMNS || !canPlay(position, column)) break;
         TurningPoint& point = review[static_cast<std::size_t>(position.coins % 2)];
         if (!point.found) {
-            const int value = solvePosition(position);
-            if (!moveReaches(position, column, value)) point = turningPoint(position, column, value);
+            const int value = exactValue(position);
+            const int played = exactValueOfMove(position, column);
+            if (played < value) point = turningPoint(position, column, value, played);
         }
         const BitSet cell = cellOfColumn(position, column);
         const bool wins = (cell & ownWinningCells(position)) != 0;

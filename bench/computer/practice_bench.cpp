@@ -1,12 +1,10 @@
 // How long the practice mode's knowledge takes: a hint (every column's verdict) for the
-// player on the move in at least 10,000 positions of games of the perfect level against a
-// beginner and against random play, with the perfect level on either side and the hint for
-// both sides, each game from an empty table; and the review of whole games of the same kinds,
-// each from an empty table. Then the same work in the browser pages' wasm, run by node.
-//
-// The positions with fewer than SOLVED_FROM coins take the solver seconds a hint (their
-// values are in no table yet), so they are timed apart, on the first game's positions only,
-// and so is the review, whose first positions are those.
+// player who practises against the perfect level, in at least 10,000 positions of games
+// against it as a beginner (the easy level) and as a player at random, with the perfect level
+// on either side, each game from an empty table; and the review of 1,000 whole games of the
+// same kinds, each from an empty table. Then the same work in the browser pages' wasm, run by
+// node. (The hint for the perfect level's own side leaves its repertoire after each column
+// but the book's, and takes the solver seconds in the first moves: see doc/practice.md.)
 #include <unistd.h>
 
 #include <algorithm>
@@ -26,13 +24,12 @@
 namespace {
 
 constexpr std::size_t HINTS = 10000;
-constexpr int SOLVED_FROM = 10;
-constexpr int REVIEWS = 6;
+constexpr std::size_t REVIEWS = 1000;
 
 enum class Opponent { Beginner, AtRandom };
 
 struct Game {
-    std::vector<BitBoard> positions;  // every position before a coin, the empty board first
+    std::vector<BitBoard> positions;  // every position before a coin of the perfect level's opponent
     std::string moves;
 };
 
@@ -40,9 +37,10 @@ Game playedGame(int perfectSide, Opponent opponent, std::mt19937& dice) {
     Game game;
     BitBoard position;
     while (position.coins < BOARD_CELLS) {
-        game.positions.push_back(position);
+        const bool perfectMoves = position.coins % 2 == perfectSide - 1;
+        if (!perfectMoves) game.positions.push_back(position);
         int column = 0;
-        if (position.coins % 2 == perfectSide - 1)
+        if (perfectMoves)
             column = perfectColumn(position);
         else if (opponent == Opponent::Beginner)
             column = easyColumn(position);
@@ -58,32 +56,25 @@ Game playedGame(int perfectSide, Opponent opponent, std::mt19937& dice) {
     return game;
 }
 
-// The work: the hints of the first game's early positions, the hints from SOLVED_FROM coins
-// of every game, and the reviews of the first games.
+// The work: the hints of every position of the games, then the reviews of the games.
 struct Batches {
-    std::vector<PracticeWork> early, hints, reviews;
+    std::vector<PracticeWork> hints, reviews;
 };
 
 Batches practiceWork() {
     std::mt19937 dice(20270103);
     Batches work;
-    for (int number = 0; work.hints.size() < HINTS; ++number) {
+    for (int number = 0; work.hints.size() < HINTS || work.reviews.size() < REVIEWS; ++number) {
         const Game game = playedGame(1 + number % 2, number % 4 < 2 ? Opponent::Beginner : Opponent::AtRandom, dice);
-        bool first = true;
-        for (const BitBoard& position : game.positions) {
-            if (position.coins < SOLVED_FROM && number > 0) continue;
-            std::vector<PracticeWork>& batch = position.coins < SOLVED_FROM ? work.early : work.hints;
-            batch.push_back({false, first, position, ""});
-            first = false;
-        }
-        if (number < REVIEWS) work.reviews.push_back({true, false, {}, game.moves});
+        if (work.hints.size() < HINTS)
+            for (std::size_t i = 0; i < game.positions.size(); ++i) work.hints.push_back({false, i == 0, game.positions[i], ""});
+        if (work.reviews.size() < REVIEWS) work.reviews.push_back({true, false, {}, game.moves});
     }
     return work;
 }
 
 std::vector<PracticeWork> allOf(const Batches& work) {
-    std::vector<PracticeWork> all = work.early;
-    all.insert(all.end(), work.hints.begin(), work.hints.end());
+    std::vector<PracticeWork> all = work.hints;
     all.insert(all.end(), work.reviews.begin(), work.reviews.end());
     return all;
 }
@@ -120,7 +111,7 @@ void reportSlowestByCoins(const char* where, const std::vector<PracticeWork>& al
 // The rows of one place's times: native, or wasm with native as the reference.
 void reportRows(const char* where, const Batches& work, const std::vector<double>& times,
                 const std::vector<double>* native, double hintTarget, double reviewTarget) {
-    const std::size_t early = work.early.size(), hints = work.hints.size(), reviews = work.reviews.size();
+    const std::size_t hints = work.hints.size(), reviews = work.reviews.size();
     const auto row = [&](const char* what, std::size_t from, std::size_t count, double target) {
         char title[96];
         std::snprintf(title, sizeof title, "practice: %s, %s", what, where);
@@ -128,11 +119,8 @@ void reportRows(const char* where, const Batches& work, const std::vector<double
         if (native != nullptr) reference = slowest(*native, from, count);
         reportRow(title, "ms", {slowest(times, from, count), reference, static_cast<int>(count)}, atMost(target));
     };
-    char fromCoins[64];
-    std::snprintf(fromCoins, sizeof fromCoins, "slowest hint from %d coins", SOLVED_FROM);
-    row(fromCoins, early, hints, hintTarget);
-    row("slowest hint before that, one game", 0, early, hintTarget);
-    row("slowest review of a game", early + hints, reviews, reviewTarget);
+    row("slowest hint", 0, hints, hintTarget);
+    row("slowest review of a game", hints, reviews, reviewTarget);
 }
 
 }  // namespace
