@@ -47,9 +47,9 @@ std::optional<std::uint64_t> seedOf(std::string_view text);
 StartParse parseCommandLine(int count, const char* const* arguments, const char* seed);
 
 // The pages' address: its query ("?computer=easy&computer-first&seed=16&moves=4453&practice",
-// the "?" optional),
-// with the options' words without their dashes and "seed" for the variable, each at most
-// once; a value is percent-decoded ("+" is a blank) before the same rules judge it.
+// the "?" optional), with the options' words without their dashes and "seed" for the
+// variable, each at most once; a value is percent-decoded ("+" is a blank) before the same
+// rules judge it.
 // Parameters of other names (a link's tracking, say) are not the game's and are left alone.
 StartParse parsePageQuery(std::string_view query);
 
