@@ -1,11 +1,12 @@
 // Running a benchmark's replay in the browser pages' wasm under node: the replay reads the
-// file it is given and prints one time in milliseconds a line.
+// file of work it is given and prints one time in milliseconds a line.
 #pragma once
 
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -32,4 +33,18 @@ inline std::optional<std::vector<double>> timesFromNode(const char* replay, cons
         read.size() == expected)
         return read;
     return std::nullopt;
+}
+
+// The replay's times of the work that `write` puts into a file of its own, `expected` lines.
+template <class WriteWork>
+std::optional<std::vector<double>> replayedInWasm(const char* replay, std::size_t expected, WriteWork&& write) {
+    char path[] = "/tmp/drobbletop-replay-XXXXXX";
+    const int descriptor = mkstemp(path);
+    if (descriptor < 0) return std::nullopt;
+    std::FILE* file = fdopen(descriptor, "w");
+    write(file);
+    std::fclose(file);
+    std::optional<std::vector<double>> times = timesFromNode(replay, path, expected);
+    unlink(path);
+    return times;
 }

@@ -5,8 +5,6 @@
 // positions in the browser pages' wasm, run by node. Rows: the slowest move natively and in
 // wasm, the median and the 99th percentile, and wasm's time over native; the slowest by number
 // of coins in the details.
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -61,15 +59,9 @@ void playGame(int perfectSide, Opponent opponent, std::mt19937& dice, std::vecto
 
 // The wasm replay's times of the same positions, from node; none when it did not run.
 std::optional<std::vector<double>> timesInWasm(const std::vector<FacedPosition>& faced) {
-    char path[] = "/tmp/perfect-positions-XXXXXX";
-    const int descriptor = mkstemp(path);
-    if (descriptor < 0) return std::nullopt;
-    std::FILE* file = fdopen(descriptor, "w");
-    for (const FacedPosition& position : faced) writeFacedPosition(file, position);
-    std::fclose(file);
-    const std::optional<std::vector<double>> times = timesFromNode(DROBBLETOP_WASM_REPLAY, path, faced.size());
-    unlink(path);
-    return times;
+    return replayedInWasm(DROBBLETOP_WASM_REPLAY, faced.size(), [&](std::FILE* file) {
+        for (const FacedPosition& position : faced) writeFacedPosition(file, position);
+    });
 }
 
 double percentile(std::vector<double> values, double share) {

@@ -5,8 +5,6 @@
 // same kinds, each from an empty table. Then the same work in the browser pages' wasm, run by
 // node. (The hint for the perfect level's own side leaves its repertoire after each column
 // but the book's, and takes the solver seconds in the first moves: see doc/practice.md.)
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -80,15 +78,9 @@ std::vector<PracticeWork> allOf(const Batches& work) {
 }
 
 std::optional<std::vector<double>> timesInWasm(const std::vector<PracticeWork>& all) {
-    char path[] = "/tmp/practice-work-XXXXXX";
-    const int descriptor = mkstemp(path);
-    if (descriptor < 0) return std::nullopt;
-    std::FILE* file = fdopen(descriptor, "w");
-    for (const PracticeWork& work : all) writePracticeWork(file, work);
-    std::fclose(file);
-    const std::optional<std::vector<double>> times = timesFromNode(DROBBLETOP_WASM_REPLAY, path, all.size());
-    unlink(path);
-    return times;
+    return replayedInWasm(DROBBLETOP_WASM_REPLAY, all.size(), [&](std::FILE* file) {
+        for (const PracticeWork& work : all) writePracticeWork(file, work);
+    });
 }
 
 double slowest(const std::vector<double>& times, std::size_t from, std::size_t count) {
