@@ -1,5 +1,6 @@
-// The hint from the solver's values. A value tells when the game ends under perfect play
-// (solver.h); the verdict counts that in the mover's own coins, as a player counts.
+// The hint from exact values, the book's or the solver's. A value tells when the game ends
+// under perfect play (solver.h); the verdict counts that in the mover's own coins, as a
+// player counts.
 #include "computer/advice.h"
 
 #include <algorithm>
