@@ -178,7 +178,7 @@ package: setup-package
 
 # The benchmarks, the perfect level's replay in the pages' wasm among them.
 bench: build web
-	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS) --target perfect_move_replay
+	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS) --target perfect_move_replay practice_replay
 	@scripts/bench $(BUILD)
 
 clean:

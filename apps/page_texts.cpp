@@ -36,6 +36,9 @@ RefusalTexts refusalTexts(StartProblem problem) {
         case StartProblem::JoinWithoutOnline:
             return {"Ein Spiel beitreten geht nur mit online=BROKER: „%s“.",
                     "Joining a game needs online=BROKER as well: “%s”."};
+        case StartProblem::BadMoves:
+            return {"Ungültige Züge in „%s“: Ziffern 1 bis 7, höchstens 34 Münzen, keine in eine volle Spalte, kein Vierer.",
+                    "Invalid moves in “%s”: digits 1 to 7, at most 34 coins, none into a full column, no line of four."};
         case StartProblem::UnknownOption:
         case StartProblem::None: break;
     }

@@ -12,7 +12,7 @@
 namespace {
 
 // What an option or parameter sets, whatever its spelling.
-enum class OptionKind : std::uint8_t { Computer, ComputerFirst, Seed, Online, Join };
+enum class OptionKind : std::uint8_t { Computer, ComputerFirst, Seed, Online, Join, Moves, Practice };
 
 // How one option is spelt, as an argument (with its dashes) and as the address's parameter,
 // and what a value it cannot take is.
@@ -22,12 +22,14 @@ struct OptionWord {
     std::string_view parameter;
     StartProblem badValue;
 };
-constexpr std::array<OptionWord, 5> OPTION_WORDS = {{
+constexpr std::array<OptionWord, 7> OPTION_WORDS = {{
     {OptionKind::Computer, "--computer", "computer", StartProblem::UnknownLevel},
     {OptionKind::ComputerFirst, "--computer-first", "computer-first", StartProblem::UnknownOption},
     {OptionKind::Seed, "", "seed", StartProblem::BadSeed},
     {OptionKind::Online, "--online", "online", StartProblem::BadBroker},
     {OptionKind::Join, "--join", "join", StartProblem::BadCode},
+    {OptionKind::Moves, "--moves", "moves", StartProblem::BadMoves},
+    {OptionKind::Practice, "--practice", "practice", StartProblem::UnknownOption},
 }};
 
 constexpr const OptionWord& wordOf(OptionKind kind) { return OPTION_WORDS[static_cast<std::size_t>(kind)]; }
@@ -81,6 +83,14 @@ bool takeOption(OptionKind kind, std::optional<std::string_view> value, std::str
         case OptionKind::Join:
             options.join = value ? parseGameCode(*value) : std::nullopt;
             taken = options.join.has_value();
+            break;
+        case OptionKind::Moves:
+            taken = value && positionOfMoves(*value).problem == MovesProblem::None;
+            if (taken) options.moves.emplace().assign(*value);
+            break;
+        case OptionKind::Practice:
+            options.practice = true;
+            taken = !value;
             break;
     }
     if (!taken) parse = refusal(wordOf(kind).badValue, shown);

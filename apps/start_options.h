@@ -11,6 +11,7 @@
 #include "computer/levels.h"
 #include "online/broker_address.h"
 #include "online/game_code.h"
+#include "rules/move_string.h"
 
 struct StartOptions {
     const ComputerLevel* computer = nullptr;  // null: two people play
@@ -18,6 +19,8 @@ struct StartOptions {
     std::optional<std::uint64_t> seed;        // the computer's dice; none: from the clock
     std::optional<BrokerAddress> broker;      // online: the broker through which two devices play
     std::optional<GameCode> join;             // online: the game to join; none: a new one
+    std::optional<MoveString> moves{};        // the first game starts from these coins
+    bool practice = false;                    // hints, taking back and the game's review
 };
 
 enum class StartRequest : std::uint8_t { Play, Help, Version, Refused };
@@ -28,6 +31,7 @@ enum class StartProblem : std::uint8_t {
     UnknownOption,
     UnknownLevel,
     BadSeed,
+    BadMoves,
     Repeated,
     BadBroker,           // an address the game cannot use, or none where one is needed
     BadCode,             // a game code that is no code
@@ -61,15 +65,18 @@ std::optional<std::uint64_t> seedOf(std::string_view text);
 
 // The programs' arguments after the program's name, and their environment. "--help" and
 // "--version" stand alone; otherwise each of "--computer" or "--computer=LEVEL",
-// "--computer-first", "--online" or "--online=BROKER" and "--join=CODE" may be given once,
+// "--computer-first", "--online" or "--online=BROKER", "--join=CODE", "--moves=DIGITS" and
+// "--practice" may be given once,
 // "--computer-first" alone playing the default level, "--online" alone the broker of
 // DROBBLETOP_BROKER; an online game is not against the computer, and "--join" needs
-// "--online". A seed that breaks the rule is refused also in a game of two.
+// "--online". A seed that breaks the rule is refused also in a game of two, and so are moves
+// that give no position to go on from (positionOfMoves).
 StartParse parseCommandLine(int count, const char* const* arguments, const StartEnvironment& environment);
 
-// The pages' address: its query ("?computer=easy&computer-first&seed=16", the "?" optional),
-// with the options' words without their dashes and "seed" for the variable, each at most
-// once; a value is percent-decoded ("+" is a blank) before the same rules judge it.
+// The pages' address: its query ("?computer=easy&computer-first&seed=16&moves=4453&practice",
+// the "?" optional), with the options' words without their dashes and "seed" for the
+// variable, each at most once; a value is percent-decoded ("+" is a blank) before the same
+// rules judge it.
 // Parameters of other names (a link's tracking, say) are not the game's and are left alone.
 // A page reaches its broker ("online=ws://...") over WebSocket only.
 StartParse parsePageQuery(std::string_view query);

@@ -270,4 +270,84 @@ TEST(StartOptions, APageTakesAWebSocketBrokerOnly) {
     }
 }
 
+// A game to start from and the practice mode, by the same rules on the command line and in
+// the address. The moves' own rules are the move strings' (tests/rules/move_string_test.cpp);
+// here, that the parser takes what they take, refuses what they refuse, and names it.
+struct PracticeCase {
+    std::vector<const char*> arguments;
+    const char* query;
+    std::optional<std::string_view> moves;
+    bool practice;
+};
+
+TEST(StartOptions, MovesAndPracticeAreTakenFromTheArgumentsAndTheAddressAlike) {
+    const PracticeCase cases[] = {
+        {{"--moves=4453"}, "?moves=4453", "4453", false},
+        {{"--practice"}, "?practice", std::nullopt, true},
+        {{"--practice", "--moves=4"}, "?practice&moves=4", "4", true},
+        {{"--computer=perfect", "--moves=44", "--practice"}, "?computer=perfect&moves=44&practice", "44", true},
+        {{"--moves=7463366374735741664574352522111212"}, "?moves=7463366374735741664574352522111212",
+         "7463366374735741664574352522111212", false},
+    };
+    for (const PracticeCase& c : cases) {
+        SCOPED_TRACE(c.query);
+        for (const StartParse& parse : {parseArguments(c.arguments), parsePageQuery(c.query)}) {
+            EXPECT_EQ(parse.request, StartRequest::Play);
+            ASSERT_EQ(parse.options.moves.has_value(), c.moves.has_value());
+            if (c.moves) {
+                EXPECT_EQ(parse.options.moves->view(), *c.moves);
+            }
+            EXPECT_EQ(parse.options.practice, c.practice);
+        }
+    }
+    EXPECT_EQ(parsePageQuery("?moves=%34%345").options.moves->view(), "445");
+    EXPECT_EQ(parseArguments({"--moves=4"}).options.computer, TWO_PLAYERS);
+}
+
+TEST(StartOptions, MovesThatGiveNoGameToGoOnWithAndAPracticeWithAValueAreRefused) {
+    const std::string tooMany = "--moves=7463366374735741664574352522111212" "5";
+    const Refused arguments[] = {
+        {{"--moves"}, StartProblem::BadMoves, "--moves"},
+        {{"--moves="}, StartProblem::BadMoves, "--moves="},
+        {{"--moves=44a"}, StartProblem::BadMoves, "--moves=44a"},
+        {{"--moves=4 4"}, StartProblem::BadMoves, "--moves=4 4"},
+        {{"--moves=0"}, StartProblem::BadMoves, "--moves=0"},
+        {{"--moves=111111"}, StartProblem::BadMoves, "--moves=111111"},
+        {{"--moves=1212121"}, StartProblem::BadMoves, "--moves=1212121"},
+        {{tooMany.c_str()}, StartProblem::BadMoves, tooMany},
+        {{"--moves=4", "--moves=4"}, StartProblem::Repeated, "--moves=4"},
+        {{"--movesx=4"}, StartProblem::UnknownOption, "--movesx=4"},
+        {{"--moves", "4"}, StartProblem::BadMoves, "--moves"},
+        {{"--practice=yes"}, StartProblem::UnknownOption, "--practice=yes"},
+        {{"--practice", "--practice"}, StartProblem::Repeated, "--practice"},
+    };
+    for (const Refused& c : arguments) {
+        SCOPED_TRACE(c.refused);
+        const StartParse parse = parseArguments(c.arguments);
+        EXPECT_EQ(parse.request, StartRequest::Refused);
+        EXPECT_EQ(parse.problem, c.problem);
+        EXPECT_EQ(parse.refused, c.refused);
+    }
+    const QueryCase queries[] = {
+        {"?moves", StartProblem::BadMoves, "moves"},
+        {"?moves=", StartProblem::BadMoves, "moves="},
+        {"?moves=4+4", StartProblem::BadMoves, "moves=4+4"},
+        {"?moves=44%00", StartProblem::BadMoves, "moves=44%00"},
+        {"?moves=1212121", StartProblem::BadMoves, "moves=1212121"},
+        {"?moves=4&moves=5", StartProblem::Repeated, "moves=5"},
+        {"?practice=1", StartProblem::UnknownOption, "practice=1"},
+        {"?practice&practice", StartProblem::Repeated, "practice"},
+    };
+    for (const QueryCase& c : queries) {
+        SCOPED_TRACE(c.query);
+        const StartParse parse = parsePageQuery(c.query);
+        EXPECT_EQ(parse.request, StartRequest::Refused);
+        EXPECT_EQ(parse.problem, c.problem);
+        EXPECT_EQ(parse.refused, c.refused);
+    }
+    // Longer than any game, and than the decoder's buffer: refused, never cut short.
+    EXPECT_EQ(parsePageQuery("?moves=" + std::string(70, '4')).problem, StartProblem::BadMoves);
+    EXPECT_EQ(parsePageQuery("?moves=" + std::string(300, '4')).problem, StartProblem::BadMoves);
+}
+
 }  // namespace

@@ -60,6 +60,14 @@ for program in drobbletop-txt drobbletop-gfx; do
     && [ "$(tail -n +2 "$work/err")" = "$usage" ] \
     || fail "$program with a bad seed: exit $code, stderr '$(cat -v "$work/err")'"
 
+  # Refused moves: a line saying where they go wrong (not the text, which could hold
+  # anything), then the usage.
+  run "$program" --computer $'--moves=44\e[2J'
+  [ $code -eq 2 ] && [ -z "$out" ] \
+    && [ "$(head -n 1 <<<"$err")" = "$program: character 3 of --moves is no column 1 to 7" ] \
+    && [ "$(tail -n +2 <<<"$err")" = "$usage" ] \
+    || fail "$program with bad moves: exit $code, stderr '$(cat -v <<<"$err")'"
+
   # A usage or version that cannot be written is a failure, not a success.
   for option in --help --version; do
     code=0
@@ -75,7 +83,7 @@ done
 
 # Without arguments, and against the computer at each level of --help on either side, the
 # programs start as before: here without a terminal or a display.
-start_options=("" --computer --computer-first)
+start_options=("" --computer --computer-first "--moves=4453 --practice")
 for level in $levels; do start_options+=("--computer=$level" "--computer=$level --computer-first"); done
 for options in "${start_options[@]}"; do
   read -ra words <<<"$options"
