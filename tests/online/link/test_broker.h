@@ -1,0 +1,31 @@
+// A private mosquitto for one test: its own folder, configuration and free port on 127.0.0.1,
+// started and stopped by the test (never the system's service), with nothing kept on disk.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+class TestBroker {
+public:
+    // `listener` is the configuration of the one listener after its `listener PORT 127.0.0.1`
+    // line (certificates, a password file...); files of the test go into folder().
+    explicit TestBroker(std::string listener = "allow_anonymous true\n");
+    ~TestBroker();
+    TestBroker(const TestBroker&) = delete;
+    TestBroker& operator=(const TestBroker&) = delete;
+
+    void start();  // writes the configuration and waits until the port takes connections
+    void stop();   // kills the broker and waits for it
+    int port() const { return port_; }
+    const std::string& folder() const { return folder_; }
+
+private:
+    std::string listener_;
+    std::string folder_;
+    int port_ = 0;
+    pid_t pid_ = -1;
+};
+
+// A port of 127.0.0.1 that nothing listens on now.
+int freePort();
