@@ -4,9 +4,12 @@ ASAN_BUILD := build/asan
 FUZZ_BUILD := build/fuzz
 CMAKE_ARGS := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 JOBS       := $(shell nproc)
+# Every test has a timeout that suits its label; this one is the backstop for a test that
+# lacks it, so that no run of the tests can hang.
+CTEST      := ctest --timeout 300
 
 .PHONY: setup configure build book book-check play play-gfx check test bench soak fuzz clean web play-web
-.PHONY: setup-play setup-package configure-play install uninstall package
+.PHONY: setup-play setup-package configure-play install uninstall package web-compiled
 
 setup:
 	@scripts/setup test
@@ -63,11 +66,19 @@ WEB_PAGES := build/web
 WEB_ENV   := NODE_PATH=/usr/share/nodejs
 WEB_PORT  := 8000
 
+WEB_CONFIGURE = $(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
+	-DDROBBLETOP_WEB_OUTPUT=$(abspath $(WEB_PAGES)) >/dev/null
+
 web:
 	@scripts/setup web
-	@$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
-		-DDROBBLETOP_WEB_OUTPUT=$(abspath $(WEB_PAGES)) >/dev/null
+	@$(WEB_CONFIGURE)
 	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+
+# The pages' C++ compiled, nothing linked: what the fast loop builds of the pages, in the
+# pages' build, configured here the first time.
+web-compiled: setup
+	@test -f $(WEB_BUILD)/build.ninja || $(WEB_CONFIGURE)
+	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS) --target drobbletop_web_compiled
 
 # Serves the pages on this machine only, with Python's own web server.
 play-web: web
@@ -75,42 +86,45 @@ play-web: web
 	@/usr/bin/python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_PAGES)
 
 # The developer's loop: the unit, flow and raster tests of the normal and the sanitizer
-# build, and the soak of CHECK_KEYS random keys per edition from a fixed seed. The builds,
-# and then the test runs, go side by side; each run's report is shown whole when it ends.
+# build, and the soak of CHECK_KEYS random keys per edition from a fixed seed; the pages' C++
+# is compiled too. The builds, and then the test runs, go side by side; each run's report is
+# shown whole when it ends.
 CHECK_KEYS := 100000
 CHECK_SEED := 1
 SIDE_BY_SIDE = $(MAKE) --no-print-directory -j 4 --output-sync=target
 check: setup
-	@$(SIDE_BY_SIDE) build asan-build
+	@$(SIDE_BY_SIDE) build asan-build web-compiled
 	@$(SIDE_BY_SIDE) check-normal check-asan check-soak
 
 # The gate: all tests of the normal build, the browser pages' among them; the unit, flow and
 # raster tests and the soak (a fixed and a fresh seed per edition, a number of keys each) under
 # the sanitizers; a short run of each fuzzer. The four builds, and then the four runs, go side
-# by side.
+# by side. Each fuzzer runs TEST_FUZZ_SECONDS.
+TEST_FUZZ_SECONDS := 20
 test: setup
 	@$(SIDE_BY_SIDE) build asan-build fuzz-build web
 	@$(SIDE_BY_SIDE) test-normal test-asan test-soak test-fuzz
 
 .PHONY: check-normal check-asan check-soak test-normal test-asan test-soak test-fuzz
 check-normal:
-	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -L 'unit|flow|raster'
+	@$(CTEST) --test-dir $(BUILD) --output-on-failure -j $(JOBS) -L 'unit|flow|raster'
 check-asan:
-	@ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -L 'unit|flow|raster'
+	@$(CTEST) --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -L 'unit|flow|raster'
 check-soak:
 	@for edition in $(SOAK_EDITIONS); do \
 		$(ASAN_BUILD)/bin/drobbletop_soak $$edition --keys $(CHECK_KEYS) --seed $(CHECK_SEED) || exit 1; done
 test-normal:
-	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	@$(CTEST) --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 test-asan:
-	@ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -L 'unit|flow|raster'
+	@$(CTEST) --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -L 'unit|flow|raster'
 # The soak's reports, each with its seed, shown whether it passes or not.
 test-soak:
-	@ctest --test-dir $(ASAN_BUILD) -j $(JOBS) -L soak -V > $(ASAN_BUILD)/soak.log 2>&1; status=$$?; \
+	@$(CTEST) --test-dir $(ASAN_BUILD) -j $(JOBS) -L soak -V > $(ASAN_BUILD)/soak.log 2>&1; status=$$?; \
 		sed -n 's/^[0-9]*: \(soak: .*\)/\1/p' $(ASAN_BUILD)/soak.log; \
 		if [ $$status -ne 0 ]; then cat $(ASAN_BUILD)/soak.log; fi; exit $$status
 test-fuzz:
-	@ctest --test-dir $(FUZZ_BUILD) --output-on-failure -j $(JOBS) -L fuzz --timeout 300
+	@cmake -S . -B $(FUZZ_BUILD) -DDROBBLETOP_FUZZ_SECONDS=$(TEST_FUZZ_SECONDS) >/dev/null
+	@$(CTEST) --test-dir $(FUZZ_BUILD) --output-on-failure -j $(JOBS) -L fuzz
 
 .PHONY: asan-build fuzz-build soak fuzz
 asan-build: setup
@@ -135,11 +149,13 @@ soak: asan-build
 		$(ASAN_BUILD)/bin/drobbletop_soak $$edition --keys $(SOAK_KEYS) & pids="$$pids $$!"; done; \
 		status=0; for pid in $$pids; do wait $$pid || status=1; done; exit $$status
 
-# Each fuzzer for FUZZ_SECONDS, all at once, each keeping its corpus under $(FUZZ_BUILD).
+# Each fuzzer for FUZZ_SECONDS, all at once, each keeping its corpus under $(FUZZ_BUILD). The
+# length is a setting of the fuzz build, which gives each fuzzer's test its timeout too; `make
+# test` sets it back to TEST_FUZZ_SECONDS.
 FUZZ_SECONDS := 600
 fuzz: fuzz-build
-	@cmake -E env DROBBLETOP_FUZZ_SECONDS=$(FUZZ_SECONDS) \
-		ctest --test-dir $(FUZZ_BUILD) --output-on-failure -j $(JOBS) -L fuzz --timeout $$(( $(FUZZ_SECONDS) + 300 ))
+	@cmake -S . -B $(FUZZ_BUILD) -DDROBBLETOP_FUZZ_SECONDS=$(FUZZ_SECONDS) >/dev/null
+	@$(CTEST) --test-dir $(FUZZ_BUILD) --output-on-failure -j $(JOBS) -L fuzz
 
 # Installing: into $(DESTDIR)$(PREFIX), the prefix being the build's own (/usr/local) unless
 # given, as in `make install PREFIX=/usr DESTDIR=/tmp/stage`; the list of what was
@@ -162,7 +178,7 @@ package: setup-package
 
 # The benchmarks, the perfect level's replay in the pages' wasm among them.
 bench: build web
-	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS) --target perfect_move_replay
+	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS) --target perfect_move_replay practice_replay
 	@scripts/bench $(BUILD)
 
 clean:

@@ -21,8 +21,8 @@ const ProgramAbout TEXT_EDITION_ABOUT = {
     "Exit codes:\n"
     "  0    ended through the farewell\n"
     "  1    no terminal, the terminal cannot place the cursor, end of input\n"
-    "  2    an argument other than these options, or a DROBBLETOP_SEED that is\n"
-    "       no decimal number\n"
+    "  2    an argument other than these options, moves that are no game to go\n"
+    "       on with, or a DROBBLETOP_SEED that is no decimal number\n"
     "  129  the terminal hung up (SIGHUP)\n"
     "  130  the interrupt key (Ctrl+C)\n"
     "  143  SIGTERM\n",
@@ -49,8 +49,8 @@ const ProgramAbout GRAPHICS_EDITION_ABOUT = {
     "Exit codes:\n"
     "  0    ended through the farewell\n"
     "  1    no display, a font file cannot be read, or graphics could not be opened\n"
-    "  2    an argument other than these options, or a DROBBLETOP_SEED that is\n"
-    "       no decimal number\n"
+    "  2    an argument other than these options, moves that are no game to go\n"
+    "       on with, or a DROBBLETOP_SEED that is no decimal number\n"
     "  130  the window's close button or the interrupt key (Ctrl+C)\n"
     "  143  SIGTERM\n",
 };
@@ -64,7 +64,8 @@ constexpr int BAD_ARGUMENT = 2;
 // the keys and the exit codes.
 bool writeUsage(std::FILE* out, const ProgramAbout& about) {
     bool written = std::fprintf(out,
-                                "Usage: %s [--computer[=LEVEL]] [--computer-first]\n"
+                                "Usage: %s [--computer[=LEVEL]] [--computer-first] [--moves=DIGITS]\n"
+                                "       [--practice]\n"
                                 "       %s --help | --version\n",
                                 about.name, about.name) >= 0 &&
                    std::fputs(about.description, out) != EOF &&
@@ -80,6 +81,13 @@ bool writeUsage(std::FILE* out, const ProgramAbout& about) {
     return written &&
            std::fputs("  --computer-first    the computer is player 1 and moves first; with\n"
                       "                      --computer or alone, which plays the default level\n"
+                      "  --moves=DIGITS      the first game starts from these coins: the columns of\n"
+                      "                      a game's coins in order, digits 1 to 7 (4453: columns\n"
+                      "                      4, 4, 5, 3); at most 34 coins, none into a full column\n"
+                      "                      and no line of four\n"
+                      "  --practice          practice: ? shows what each column gives under perfect\n"
+                      "                      play, Backspace takes the last coin back, and after\n"
+                      "                      the result a screen tells where the game turned\n"
                       "\n"
                       "Environment:\n"
                       "  DROBBLETOP_SEED     a decimal number (0 to 18446744073709551615) that seeds\n"
@@ -96,11 +104,32 @@ bool writeUsage(std::FILE* out, const ProgramAbout& about) {
     std::exit(NOT_WRITTEN);
 }
 
+// What is wrong with the moves, by MovesProblem: where it is, never the text itself, which
+// could hold anything.
+constexpr const char* MOVES_PROBLEMS[] = {
+    "",
+    "--moves needs at least one column",
+    "character %d of --moves is no column 1 to 7",
+    "coin %d of --moves falls into a full column",
+    "coin %d of --moves completes a line of four: that game is over",
+    "--moves gives more than 34 coins: a cell must stay free",
+};
+
+void explainMoves(const ProgramAbout& about, std::string_view argument) {
+    const std::size_t equals = argument.find('=');
+    const std::string_view moves = equals == std::string_view::npos ? "" : argument.substr(equals + 1);
+    const MovesPosition position = positionOfMoves(moves);
+    std::fprintf(stderr, "%s: ", about.name);
+    std::fprintf(stderr, MOVES_PROBLEMS[static_cast<int>(position.problem)], position.at + 1);
+    std::fputc('\n', stderr);
+}
+
 [[noreturn]] void refuse(const ProgramAbout& about, const StartParse& parse) {
     // The variable's value is not repeated: it could hold anything, control characters too.
     if (parse.problem == StartProblem::BadSeed)
         std::fprintf(stderr, "%s: %s must be a decimal number from 0 to 18446744073709551615\n", about.name,
                      SEED_VARIABLE);
+    if (parse.problem == StartProblem::BadMoves) explainMoves(about, parse.refused);
     writeUsage(stderr, about);
     std::exit(BAD_ARGUMENT);
 }
@@ -108,7 +137,7 @@ bool writeUsage(std::FILE* out, const ProgramAbout& about) {
 }  // namespace
 
 StartOptions startOptionsOrExit(int argc, char** argv, const ProgramAbout& about) {
-    const StartParse parse = parseCommandLine(argc - 1, argv + 1, std::getenv(SEED_VARIABLE));
+    const StartParse parse = parseCommandLine(argc - 1, argv + 1, {std::getenv(SEED_VARIABLE), std::getenv(BROKER_VARIABLE)});
     switch (parse.request) {
         case StartRequest::Play: return parse.options;
         case StartRequest::Help: answer(about, writeUsage(stdout, about));

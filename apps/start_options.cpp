@@ -12,7 +12,7 @@
 namespace {
 
 // What an option or parameter sets, whatever its spelling.
-enum class OptionKind : std::uint8_t { Computer, ComputerFirst, Seed };
+enum class OptionKind : std::uint8_t { Computer, ComputerFirst, Seed, Online, Join, Moves, Practice };
 
 // How one option is spelt, as an argument (with its dashes) and as the address's parameter,
 // and what a value it cannot take is.
@@ -22,10 +22,14 @@ struct OptionWord {
     std::string_view parameter;
     StartProblem badValue;
 };
-constexpr std::array<OptionWord, 3> OPTION_WORDS = {{
+constexpr std::array<OptionWord, 7> OPTION_WORDS = {{
     {OptionKind::Computer, "--computer", "computer", StartProblem::UnknownLevel},
     {OptionKind::ComputerFirst, "--computer-first", "computer-first", StartProblem::UnknownOption},
     {OptionKind::Seed, "", "seed", StartProblem::BadSeed},
+    {OptionKind::Online, "--online", "online", StartProblem::BadBroker},
+    {OptionKind::Join, "--join", "join", StartProblem::BadCode},
+    {OptionKind::Moves, "--moves", "moves", StartProblem::BadMoves},
+    {OptionKind::Practice, "--practice", "practice", StartProblem::UnknownOption},
 }};
 
 constexpr const OptionWord& wordOf(OptionKind kind) { return OPTION_WORDS[static_cast<std::size_t>(kind)]; }
@@ -72,15 +76,34 @@ bool takeOption(OptionKind kind, std::optional<std::string_view> value, std::str
             options.seed = value ? seedOf(*value) : std::nullopt;
             taken = options.seed.has_value();
             break;
+        case OptionKind::Online:
+            options.broker = value ? parseBrokerAddress(*value) : std::nullopt;
+            taken = options.broker.has_value();
+            break;
+        case OptionKind::Join:
+            options.join = value ? parseGameCode(*value) : std::nullopt;
+            taken = options.join.has_value();
+            break;
+        case OptionKind::Moves:
+            taken = value && positionOfMoves(*value).problem == MovesProblem::None;
+            if (taken) options.moves.emplace().assign(*value);
+            break;
+        case OptionKind::Practice:
+            options.practice = true;
+            taken = !value;
+            break;
     }
     if (!taken) parse = refusal(wordOf(kind).badValue, shown);
     return taken;
 }
 
-// The computer starting without a level asks for the default one.
-StartParse completed(StartParse parse) {
-    if (parse.options.computerFirst && parse.options.computer == nullptr)
-        parse.options.computer = &defaultComputerLevel();
+// The computer starting without a level asks for the default one. An online game is two
+// people's, and a game is joined through a broker. `shown` names what a refusal refuses.
+StartParse completed(StartParse parse, std::string_view onlineShown, std::string_view joinShown) {
+    StartOptions& options = parse.options;
+    if (options.computerFirst && options.computer == nullptr) options.computer = &defaultComputerLevel();
+    if (options.broker && options.computer != nullptr) return refusal(StartProblem::OnlineWithComputer, onlineShown);
+    if (options.join && !options.broker) return refusal(StartProblem::JoinWithoutOnline, joinShown);
     return parse;
 }
 
@@ -98,7 +121,7 @@ Split splitAtEquals(std::string_view word) {
 // The address's values are percent-encoded. A value too long for the buffer is longer than
 // any name or seed, and is taken as none.
 struct Decoded {
-    std::array<char, 64> chars{};
+    std::array<char, 256> chars{};
     std::size_t length = 0;
     bool tooLong = false;
     std::string_view view() const { return {chars.data(), length}; }
@@ -143,29 +166,37 @@ std::optional<std::uint64_t> seedOf(std::string_view text) {
     return seed;
 }
 
-StartParse parseCommandLine(int count, const char* const* arguments, const char* seed) {
+StartParse parseCommandLine(int count, const char* const* arguments, const StartEnvironment& environment) {
     StartParse parse;
     if (count == 1 && std::string_view(arguments[0]) == "--help") parse.request = StartRequest::Help;
     if (count == 1 && std::string_view(arguments[0]) == "--version") parse.request = StartRequest::Version;
     if (parse.request != StartRequest::Play) return parse;
     Seen seen;
+    std::string_view onlineShown, joinShown;
     for (int i = 0; i < count; ++i) {
         const std::string_view argument = arguments[i];
-        const Split split = splitAtEquals(argument);
+        Split split = splitAtEquals(argument);
         const OptionWord* word = nullptr;
         for (const OptionWord& candidate : OPTION_WORDS)
             if (!candidate.argument.empty() && candidate.argument == split.name) word = &candidate;
         if (word == nullptr) return refusal(StartProblem::UnknownOption, argument);
+        if (word->kind == OptionKind::Online) {
+            onlineShown = argument;
+            if (!split.value && environment.broker != nullptr) split.value = environment.broker;
+        }
+        if (word->kind == OptionKind::Join) joinShown = argument;
         if (!takeOption(word->kind, split.value, argument, seen, parse)) return parse;
     }
+    const char* seed = environment.seed;
     if (seed != nullptr && !takeOption(OptionKind::Seed, std::string_view(seed), seed, seen, parse)) return parse;
-    return completed(parse);
+    return completed(parse, onlineShown, joinShown);
 }
 
 StartParse parsePageQuery(std::string_view query) {
     if (query.starts_with('?')) query.remove_prefix(1);
     StartParse parse;
     Seen seen;
+    std::string_view onlineShown, joinShown;
     while (!query.empty()) {
         const std::size_t end = std::min(query.find('&'), query.size());
         const std::string_view parameter = query.substr(0, end);
@@ -174,14 +205,17 @@ StartParse parsePageQuery(std::string_view query) {
         const Decoded name = percentDecoded(split.name);
         for (const OptionWord& word : OPTION_WORDS) {
             if (name.tooLong || word.parameter != name.view()) continue;
-            const std::string_view shown = split.value.value_or(parameter);
             const Decoded value = percentDecoded(split.value.value_or(""));
-            if (value.tooLong) return refusal(word.badValue, shown);
+            if (value.tooLong) return refusal(word.badValue, parameter);
             const std::optional<std::string_view> given = split.value ? std::optional(value.view()) : std::nullopt;
-            if (!takeOption(word.kind, given, shown, seen, parse)) return parse;
+            if (!takeOption(word.kind, given, parameter, seen, parse)) return parse;
+            if (word.kind == OptionKind::Online) onlineShown = parameter;
+            if (word.kind == OptionKind::Join) joinShown = parameter;
         }
     }
-    return completed(parse);
+    if (parse.options.broker && !pageMayUse(parse.options.broker->scheme))
+        return refusal(StartProblem::PageNeedsWebSocket, onlineShown);
+    return completed(parse, onlineShown, joinShown);
 }
 
 void seedComputerFor(const StartOptions& options) {

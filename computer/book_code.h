@@ -16,6 +16,8 @@ struct BookLayer {
 };
 
 inline constexpr int COLUMN_CODE_BITS = 3;
+// Every position's value takes this many bits, the value plus LARGEST_VALUE (solver.h).
+inline constexpr int VALUE_CODE_BITS = 6;
 inline constexpr unsigned SEVERAL_COLUMNS = 7;
 inline constexpr int COLUMN_SET_BITS = 7;
 

@@ -34,11 +34,11 @@ constexpr int SEVERAL_COLUMNS_UP_TO = 1;
 struct Layer {
     int coins;
     std::vector<BookEntry> entries;  // each with its columns
+    std::vector<std::int8_t> values;  // each position's value, in the entries' order
 };
 
-// The columns the computer plays in an open position.
-unsigned chosenColumns(const BitBoard& position) {
-    const int value = solvePosition(position);
+// The columns the computer plays in an open position, of the position's value.
+unsigned chosenColumns(const BitBoard& position, int value) {
     unsigned columns = 0;
     for (const int column : CENTRE_FIRST) {
         if (!canPlay(position, column) || !moveReaches(position, column, value)) continue;
@@ -49,16 +49,26 @@ unsigned chosenColumns(const BitBoard& position) {
 }
 
 // What the workers share, in memory mapped for all of them: the next position to take, then
-// each position's columns.
+// each position's columns (none for a forced one) and each one's value.
 constexpr std::size_t COLUMNS_AT = 64;
 constexpr std::size_t TAKEN_AT_ONCE = 4;
 
-void work(const std::vector<BitBoard>& positions, std::atomic<std::size_t>& next, std::uint8_t* columns) {
+struct Solved {
+    std::uint8_t* columns;
+    std::int8_t* values;
+};
+
+void work(const std::vector<BitBoard>& positions, const std::vector<bool>& open, std::atomic<std::size_t>& next,
+          Solved solved) {
     for (;;) {
         const std::size_t first = next.fetch_add(TAKEN_AT_ONCE);
         if (first >= positions.size()) return;
         const std::size_t last = std::min(first + TAKEN_AT_ONCE, positions.size());
-        for (std::size_t i = first; i < last; ++i) columns[i] = static_cast<std::uint8_t>(chosenColumns(positions[i]));
+        for (std::size_t i = first; i < last; ++i) {
+            const int value = solvePosition(positions[i]);
+            solved.values[i] = static_cast<std::int8_t>(value);
+            solved.columns[i] = open[i] ? static_cast<std::uint8_t>(chosenColumns(positions[i], value)) : 0;
+        }
     }
 }
 
@@ -70,26 +80,27 @@ unsigned workerCount() {
     return static_cast<unsigned>(std::max(usable - 1, 1));
 }
 
-// Fills in the columns of the layer's open positions; false when a worker failed.
-bool solveOpenPositions(Layer& layer, unsigned workers) {
-    std::vector<std::size_t> open;
+// Fills in the values of the layer's positions and the columns of its open ones; false when a
+// worker failed.
+bool solveLayer(Layer& layer, unsigned workers) {
+    std::vector<bool> open;
     std::vector<BitBoard> positions;
-    for (std::size_t i = 0; i < layer.entries.size(); ++i)
-        if (columnsOfEntry(layer.entries[i]) == 0) {
-            open.push_back(i);
-            positions.push_back(positionOfKey(keyOfEntry(layer.entries[i])));
-        }
-    const std::size_t bytes = COLUMNS_AT + positions.size();
+    for (const BookEntry entry : layer.entries) {
+        open.push_back(columnsOfEntry(entry) == 0);
+        positions.push_back(positionOfKey(keyOfEntry(entry)));
+    }
+    const std::size_t bytes = COLUMNS_AT + 2 * positions.size();
     void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (memory == MAP_FAILED) return false;
     auto& next = *new (memory) std::atomic<std::size_t>(0);
     auto* columns = static_cast<std::uint8_t*>(memory) + COLUMNS_AT;
+    auto* values = reinterpret_cast<std::int8_t*>(columns + positions.size());
     std::vector<pid_t> running;
     for (unsigned w = 0; w < std::min<std::size_t>(workers, positions.size()); ++w) {
         const pid_t pid = fork();
         if (pid < 0) break;
         if (pid == 0) {
-            work(positions, next, columns);
+            work(positions, open, next, {columns, values});
             _exit(0);
         }
         running.push_back(pid);
@@ -99,9 +110,10 @@ bool solveOpenPositions(Layer& layer, unsigned workers) {
         int status = 0;
         allDone = waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0 && allDone;
     }
-    for (std::size_t i = 0; allDone && i < open.size(); ++i) {
-        allDone = columns[i] != 0;
-        layer.entries[open[i]] |= columns[i];
+    for (std::size_t i = 0; allDone && i < positions.size(); ++i) {
+        allDone = !open[i] || columns[i] != 0;
+        layer.entries[i] |= columns[i];
+        layer.values.push_back(values[i]);
     }
     munmap(memory, bytes);
     return allDone;
@@ -117,7 +129,7 @@ Layer layerBelow(const Layer& shallower) {
     startLayer(builder);
     addLayerBelow(builder, shallower.entries);
     const std::span<BookEntry> built = finishLayer(builder);
-    return {shallower.coins + 2, {built.begin(), built.end()}};
+    return {shallower.coins + 2, {built.begin(), built.end()}, {}};
 }
 
 // The first layer of a side: the empty board, or the human's first moves.
@@ -131,14 +143,14 @@ Layer firstLayer(int coins) {
     else
         addHumanMoves(builder, BitBoard{});
     const std::span<BookEntry> built = finishLayer(builder);
-    return {coins, {built.begin(), built.end()}};
+    return {coins, {built.begin(), built.end()}, {}};
 }
 
 bool computeSide(int firstCoins, int deepest, unsigned workers, std::vector<Layer>& layers) {
     Layer layer = firstLayer(firstCoins);
     for (;;) {
         const auto start = std::chrono::steady_clock::now();
-        if (!solveOpenPositions(layer, workers)) return false;
+        if (!solveLayer(layer, workers)) return false;
         const std::size_t open = std::count_if(layer.entries.begin(), layer.entries.end(), [](BookEntry entry) {
             return forcedColumn(positionOfKey(keyOfEntry(entry))) < 0;
         });
@@ -160,6 +172,23 @@ void appendBits(std::vector<std::uint8_t>& bytes, std::size_t& at, unsigned bits
     }
 }
 
+// Every position's value, VALUE_CODE_BITS a position, layer by layer in the entries' order.
+std::vector<std::uint8_t> valueBytes(const std::vector<Layer>& layers) {
+    std::vector<std::uint8_t> bytes;
+    std::size_t at = 0;
+    for (const Layer& layer : layers)
+        for (const std::int8_t value : layer.values)
+            appendBits(bytes, at, static_cast<unsigned>(value + LARGEST_VALUE), VALUE_CODE_BITS);
+    return bytes;
+}
+
+void writeBytes(std::FILE* out, const char* name, const std::vector<std::uint8_t>& bytes) {
+    std::fprintf(out, "inline constexpr std::uint8_t %s[] = {\n", name);
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        std::fprintf(out, "%s0x%02x,%s", i % 16 == 0 ? "    " : "", bytes[i], i % 16 == 15 || i + 1 == bytes.size() ? "\n" : " ");
+    std::fprintf(out, "};\n");
+}
+
 bool write(const char* path, const std::vector<Layer>& layers) {
     std::vector<std::uint8_t> bytes;
     std::vector<BookLayer> table;
@@ -179,23 +208,24 @@ bool write(const char* path, const std::vector<Layer>& layers) {
             }
         }
     }
+    const std::vector<std::uint8_t> values = valueBytes(layers);
     std::FILE* out = std::fopen(path, "w");
     if (out == nullptr) return false;
     std::fprintf(out,
                  "// The perfect level's opening book, written by computer/book_generator.cpp (`make book`)\n"
                  "// with the solver; `make book-check` computes it again and compares. Not for editing.\n"
                  "// Its repertoire as player 1 up to %d coins and as player 2 up to %d: %zu positions,\n"
-                 "// %zu of them open, the others forced; %zu bytes of columns.\n",
-                 DEEPEST_AS_FIRST, DEEPEST_AS_SECOND, positions, open, bytes.size());
+                 "// %zu of them open, the others forced; %zu bytes of columns, %zu of values.\n",
+                 DEEPEST_AS_FIRST, DEEPEST_AS_SECOND, positions, open, bytes.size(), values.size());
     std::fprintf(out, "#pragma once\n\n#include \"computer/book_code.h\"\n\n");
     std::fprintf(out, "// coins, positions, first bit of the columns\n");
     std::fprintf(out, "inline constexpr BookLayer BOOK_LAYERS[] = {\n");
     for (const BookLayer& layer : table)
         std::fprintf(out, "    {%d, %d, %u},\n", layer.coins, layer.positions, layer.firstBit);
-    std::fprintf(out, "};\n\ninline constexpr std::uint8_t BOOK_COLUMNS[] = {\n");
-    for (std::size_t i = 0; i < bytes.size(); ++i)
-        std::fprintf(out, "%s0x%02x,%s", i % 16 == 0 ? "    " : "", bytes[i], i % 16 == 15 || i + 1 == bytes.size() ? "\n" : " ");
-    std::fprintf(out, "};\n");
+    std::fprintf(out, "};\n\n");
+    writeBytes(out, "BOOK_COLUMNS", bytes);
+    std::fprintf(out, "\n// Each position's value, as the solver counts it, layer by layer in the order of the keys\n");
+    writeBytes(out, "BOOK_VALUES", values);
     return std::fclose(out) == 0;
 }
 

@@ -10,6 +10,7 @@
 
 #include "computer/opening_book_data.h"
 #include "computer/repertoire.h"
+#include "computer/solver.h"
 
 namespace {
 
@@ -88,18 +89,33 @@ bool build(int layer) {
     return built[layer] == Built::Whole;
 }
 
-}  // namespace
-
-std::optional<unsigned> bookColumns(const BitBoard& position) {
+// Where the position or its mirror image stands among all of the book's entries, if it does.
+std::optional<std::size_t> entryOf(const BitBoard& position) {
     const int layer = layerOf(position.coins);
     if (layer < 0 || !build(layer)) return std::nullopt;
     const BitSet key = symmetricKeyOf(position);
     const std::span<BookEntry> positions = entriesOf(layer);
     const auto entry = std::lower_bound(positions.begin(), positions.end(), bookEntry(key, 0));
     if (entry == positions.end() || keyOfEntry(*entry) != key) return std::nullopt;
-    const unsigned columns = columnsOfEntry(*entry);
+    return FIRST_ENTRY[layer] + static_cast<std::size_t>(entry - positions.begin());
+}
+
+}  // namespace
+
+std::optional<unsigned> bookColumns(const BitBoard& position) {
+    const std::optional<std::size_t> entry = entryOf(position);
+    if (!entry) return std::nullopt;
+    const unsigned columns = columnsOfEntry(entries[*entry]);
     if (isSymmetric(position)) return columns | mirroredColumns(columns);
-    return keyOf(position) == key ? columns : mirroredColumns(columns);
+    return keyOf(position) == symmetricKeyOf(position) ? columns : mirroredColumns(columns);
+}
+
+std::optional<int> bookValue(const BitBoard& position) {
+    const std::optional<std::size_t> entry = entryOf(position);
+    std::size_t at = entry.value_or(0) * VALUE_CODE_BITS;
+    unsigned code = 0;
+    if (!entry || !readBits(BOOK_VALUES, at, VALUE_CODE_BITS, code) || code > 2 * LARGEST_VALUE) return std::nullopt;
+    return static_cast<int>(code) - LARGEST_VALUE;
 }
 
 int bookPositions(int coins) {

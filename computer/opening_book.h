@@ -1,6 +1,6 @@
-// The opening book: the perfect level's columns in every position of its repertoire, the
-// positions it can face from either side of the board in the first part of a game, where
-// the solver would take longest. It is data in the tree (opening_book_data.h), computed once
+// The opening book: the perfect level's columns and the value of every position of its
+// repertoire, the positions it can face from either side of the board in the first part of a
+// game, where the solver would take longest. It is data in the tree (opening_book_data.h), computed once
 // by the solver (book_generator.cpp); its layers are rebuilt from the columns when first
 // needed, one by one.
 #pragma once
@@ -13,6 +13,8 @@
 // for any other position. Each keeps the position's value; in a position that is its own
 // mirror image, the mirror images of the columns too.
 std::optional<unsigned> bookColumns(const BitBoard& position);
+// The value of a position of its repertoire (solver.h's scale), none for any other position.
+std::optional<int> bookValue(const BitBoard& position);
 
 // For the tests and the benchmarks: the positions of `coins` coins the book holds (none
 // beyond its deepest layers), and the n-th of them, as its key counts it, with its columns.

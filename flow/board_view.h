@@ -24,6 +24,9 @@ public:
     // Shows the draw message and waits.
     virtual void announceDraw(Language language) = 0;
     virtual void closeBoard() = 0;
+    // On a device that watches a game of two other devices: says so, below what the board
+    // and its status show.
+    virtual void showWatching(Language) {}
     // Where the board's columns lie in the frame, for clicks on them at the move prompt;
     // none where the board has no such places.
     virtual const ColumnAreas* columnAreas() const { return nullptr; }

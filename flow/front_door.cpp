@@ -10,8 +10,11 @@
 #include "flow/key_sets.h"
 #include "flow/maker.h"
 #include "flow/pages.h"
+#include "flow/shared_game_texts.h"
+#include "flow/watch.h"
 #include "platform/graphics_device.h"
 #include "platform/host.h"
+#include "platform/shared_game.h"
 #include "platform/text_console.h"
 
 namespace {
@@ -79,6 +82,65 @@ void drawMenu(Language language, const Edition& edition) {
     }
 }
 
+// Where the program stands, for an end that comes from the other device or the network.
+struct Running {
+    const GameState* state = nullptr;
+    const Edition* edition = nullptr;
+    Language language = Language::German;
+};
+Running running;
+
+// The farewell's text below `line` (if any), a key, and the end. A game ended with the quit
+// key leaves the graphics screen open.
+[[noreturn]] void sayFarewell(Language language, const Edition& edition, std::string_view line, int exitCode) {
+    setKeyOwner(KeyOwner::Device);
+    if (isGraphics(edition)) closeGraphics();
+    clearScreen();
+    if (!line.empty()) {
+        writeText(line);
+        endLine();
+    }
+    writeText(inLanguage(FAREWELL, language));
+    endLine();
+    readKey();
+    endProgram(exitCode);
+}
+
+// The other player by the name typed at their prompt, once there is one.
+std::string_view otherPlayer(const GameState& state, Language language) {
+    // A device that watches hears of the creator, player 1.
+    const SharedGame* game = sharedGame();
+    const std::uint8_t other = game != nullptr && game->localPlayer() != 1 ? 1 : 2;
+    const std::string_view name = state.playerName[other - 1].view();
+    return name.empty() ? inLanguage(OTHER_PLAYER, language) : name;
+}
+
+// The notice while a shared game waits, in the player's language.
+std::string_view noticeWords(SharedNotice notice) {
+    const Language language = running.language;
+    if (notice == SharedNotice::WaitingForLink) return inLanguage(WAITING_FOR_LINK, language);
+    static FixedString<NAME_CAPACITY + 40> line;
+    line.assign(inLanguage(WAITING_FOR_DEVICE_OF, language));
+    line.append(otherPlayer(*running.state, language));
+    line.append("...");
+    return line.view();
+}
+
+// One line on why the game ended, then the farewell; an end that is a failure (the devices
+// out of step, the connection lost) ends with exit code 1.
+[[noreturn]] void endFromOutside(SharedEnd end) {
+    const Language language = running.language;
+    static FixedString<NAME_CAPACITY + 80> line;
+    const std::string_view why = inLanguage(SHARED_END_LINES[static_cast<std::size_t>(end)], language);
+    if (namesOtherPlayer(end)) {
+        line.assign(otherPlayer(*running.state, language));
+        line.append(why);
+    } else {
+        line.assign(why);
+    }
+    sayFarewell(language, *running.edition, line.view(), namesOtherPlayer(end) ? 0 : 1);
+}
+
 // As on the PC: the key that dismisses the message is never a choice; the menu is drawn afresh.
 void rejectKey(Language language) {
     writeText(inLanguage(WRONG_INPUT, language));
@@ -94,6 +156,7 @@ Language chooseLanguage() {
     endLine();
     const Language language = isOneOf(readChoice(LANGUAGE_CHOICES), ENGLISH_KEYS) ? Language::English : Language::German;
     setHostLanguage(language == Language::English ? HostLanguage::English : HostLanguage::German);
+    running.language = language;
     return language;
 }
 
@@ -110,16 +173,19 @@ void mainMenu(Language language, GameState& state, const Edition& edition) {
     }
 }
 
+// A device that leaves a shared game tells the other one at once, before its farewell's key.
 void farewell(Language language, const Edition& edition) {
-    // A game ended with the quit key leaves the graphics screen open.
-    if (isGraphics(edition)) closeGraphics();
-    clearScreen();
-    writeText(inLanguage(FAREWELL, language));
-    endLine();
-    readKey();
-    endProgram(0);
+    if (SharedGame* game = sharedGame()) game->leave();
+    sayFarewell(language, edition, {}, 0);
 }
 
 void runProgram(GameState& state, const Edition& edition) {
-    mainMenu(chooseLanguage(), state, edition);
+    running = {&state, &edition, Language::German};
+    setSharedEndHandler(endFromOutside);
+    setSharedNoticeWords(noticeWords);
+    const Language language = chooseLanguage();
+    // A device that watches a game of two others has no menu of its own.
+    if (const SharedGame* game = sharedGame(); game != nullptr && game->localPlayer() == 0)
+        watchGames(state, language, edition);
+    mainMenu(language, state, edition);
 }

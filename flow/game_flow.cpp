@@ -10,7 +10,10 @@
 #include "flow/front_door.h"
 #include "flow/game_texts.h"
 #include "flow/key_sets.h"
+#include "flow/shared_game_texts.h"
+#include "platform/shared_game.h"
 #include "platform/text_console.h"
+#include "rules/game_hash.h"
 #include "rules/lines.h"
 #include "rules/moves.h"
 
@@ -47,9 +50,11 @@ void enterComputerName(PlayerName& name) {
     endLine();
 }
 
+// Each player types their own name; the warning about equal names is each device's own.
 void enterNames(GameState& state, Language language, const Edition& edition) {
     for (std::size_t player = 0; player < state.playerName.size(); ++player) {
         PlayerName& name = state.playerName[player];
+        setKeyOwner(keyOwnerOf(static_cast<std::uint8_t>(player + 1)));
         writeText(inLanguage(NAME_PROMPTS[player], language));
         if (isComputer(edition, static_cast<std::uint8_t>(player + 1)))
             enterComputerName(name);
@@ -57,6 +62,7 @@ void enterNames(GameState& state, Language language, const Edition& edition) {
             name.length = readLine(name.chars.data(), name.CAPACITY);
     }
     // The game goes on with both names as entered.
+    setKeyOwner(KeyOwner::Device);
     if (state.playerName[0] == state.playerName[1]) {
         writeText(inLanguage(SAME_NAME_WARNING, language));
         endLine();
@@ -90,6 +96,40 @@ Key readMoveKey(const BoardView& view) {
     return readChoice(columnChoices(*areas));
 }
 
+// A game shared with another device begins when both have chosen to start it; the notice
+// stands below the menu meanwhile.
+void awaitSharedStart(Language language) {
+    SharedGame* game = sharedGame();
+    if (game == nullptr) return;
+    writeText(inLanguage(AWAITING_START, language));
+    endLine();
+    game->awaitStart();
+}
+
+// The columns of the game's coins in order, for a device that watches a shared game.
+FixedString<BOARD_CELLS> columnsPlayed;
+
+// What a device that watches a shared game sees of it: the names, the colours, the coins and
+// the result (0 playing, 1 or 2 the winner, 3 a draw).
+void noteRecord(const GameState& state, std::uint8_t result) {
+    SharedGame* game = sharedGame();
+    if (game == nullptr) return;
+    game->noteRecord({{state.playerName[0].view(), state.playerName[1].view()},
+                      {state.playerColour[0], state.playerColour[1]},
+                      columnsPlayed.view(),
+                      result});
+}
+
+// After each coin the other device of a shared game hears how the game stands.
+void noteCoin(const GameState& state, int column) {
+    const char digit = static_cast<char>('0' + column);
+    columnsPlayed.append({&digit, 1});
+    SharedGame* game = sharedGame();
+    if (game == nullptr) return;
+    noteRecord(state, 0);
+    game->noteStep(hashOfGame(state));
+}
+
 // The computer is shown on the move, over the human's coin, before it starts to think, and
 // its coin drops a moment after that: the pause counts its thinking and waits only for what
 // is left. The keys pressed while it thinks wait in the host and are dropped by the pause
@@ -99,6 +139,7 @@ void playComputerMove(GameState& state, const Edition& edition) {
     const int column = edition.computerColumn(state.board);
     pauseDroppingKeys(shown, COMPUTER_PAUSE_MILLISECONDS);
     dropCoinOfPlayerOnMove(state, column);
+    noteCoin(state, column);
 }
 
 // Whose coin came last: the player of the move before this one, by the same parity.
@@ -130,6 +171,8 @@ PassEnd playPass(GameState& state, Language language, const Edition& edition) {
     if (lineFound(state)) return wonBy(state, edition, isGraphics(edition));
     if (!isGraphics(edition)) view.drawBoard(state);
     const std::uint8_t player = playerOnMove(state);
+    // The move key and the key that dismisses its message are the player's on the move.
+    setKeyOwner(keyOwnerOf(player));
     view.showStatus(state, language, player);
     if (isComputer(edition, player)) {
         playComputerMove(state, edition);
@@ -144,6 +187,7 @@ PassEnd playPass(GameState& state, Language language, const Edition& edition) {
         return PassEnd::KeyRejected;
     }
     dropCoinOfPlayerOnMove(state, key - '0');
+    noteCoin(state, key - '0');
     return PassEnd::CoinDropped;
 }
 
@@ -208,12 +252,19 @@ void askReplay(Language language, const Edition& edition) {
 
 }  // namespace
 
+// The result and the replay answer are each device's own.
 void playGame(GameState& state, Language language, const Edition& edition) {
     if (edition.view == nullptr) return;
+    awaitSharedStart(language);
+    columnsPlayed.assign({});
     setUpGame(state, language, edition);
     enterNames(state, language, edition);
+    noteRecord(state, 0);
     edition.view->openBoard();
-    if (playMoves(state, language, edition) == PassEnd::Won)
+    const PassEnd end = playMoves(state, language, edition);
+    noteRecord(state, end == PassEnd::Won ? state.winner : 3);
+    setKeyOwner(KeyOwner::Device);
+    if (end == PassEnd::Won)
         announceWinner(state, language, edition);
     else
         edition.view->announceDraw(language);

@@ -86,6 +86,7 @@ void rejectKey(const ByLanguage& message, Language language) {
 // As on the PC: a wrong key for player 1 starts the whole screen anew, one for player 2 only
 // asks again below.
 Colour askFirstColour(Language language) {
+    setKeyOwner(KeyOwner::Player1);
     for (;;) {
         writeColourScreen(language);
         writeLine(inLanguage(COLOUR_PROMPTS[0], language));
@@ -97,6 +98,7 @@ Colour askFirstColour(Language language) {
 // A wrong key or a taken colour asks player 2 again, below what is on the screen, which
 // scrolls once it is full: player 1's prompt and then two lines a try stand below the table.
 Colour askSecondColour(Language language, Colour taken) {
+    setKeyOwner(KeyOwner::Player2);
     for (int linesBelow = 2;; linesBelow += 2) {
         writeLine(inLanguage(COLOUR_PROMPTS[1], language));
         const std::optional<Colour> colour = readColourKey(colourChoices(language, linesBelow, taken));

@@ -2,6 +2,7 @@
 // board with its coins.
 #include "graphicsui/graphics_board_view.h"
 
+#include "flow/shared_game_texts.h"
 #include "graphicsui/board_drawing.h"
 #include "platform/graphics_device.h"
 
@@ -35,5 +36,11 @@ void GraphicsBoardView::drawBoard(const GameState& state) {
 }
 
 void GraphicsBoardView::closeBoard() { closeGraphics(); }
+
+// In light gray on the panel's black below the status lines.
+void GraphicsBoardView::showWatching(Language language) {
+    setDrawColour(LIGHT_GRAY);
+    drawTextAt(10, 466, inLanguage(WATCHING_LINE, language));
+}
 
 const ColumnAreas* GraphicsBoardView::columnAreas() const { return &boardColumnAreas(); }

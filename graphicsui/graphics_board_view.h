@@ -16,5 +16,6 @@ public:
     void showMoveError(MoveError error, Language language) override;
     void announceDraw(Language language) override;
     void closeBoard() override;
+    void showWatching(Language language) override;
     const ColumnAreas* columnAreas() const override;
 };

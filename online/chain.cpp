@@ -13,11 +13,6 @@ constexpr std::uint8_t COIN_MARK = 'c';
 
 std::uint64_t mix(std::uint64_t hash, std::uint8_t byte) { return (hash ^ byte) * FNV_PRIME; }
 
-std::uint64_t mixBytes(std::uint64_t hash, std::string_view bytes) {
-    for (char c : bytes) hash = mix(hash, static_cast<std::uint8_t>(c));
-    return hash;
-}
-
 std::uint64_t mixNumber(std::uint64_t hash, std::uint64_t value) {
     for (int shift = 0; shift < 64; shift += 8) hash = mix(hash, static_cast<std::uint8_t>(value >> shift));
     return hash;
@@ -30,12 +25,3 @@ std::uint64_t chainKey(std::uint64_t chain, NetworkKey key) {
 }
 
 std::uint64_t chainCoin(std::uint64_t chain, std::uint64_t gameHash) { return mixNumber(mix(chain, COIN_MARK), gameHash); }
-
-std::uint64_t hashOfGame(const GameState& state) {
-    std::uint64_t hash = CHAIN_START;
-    for (Cell cell : state.board) hash = mix(hash, cell);
-    hash = mix(hash, state.moveNumber);
-    for (const PlayerName& name : state.playerName) hash = mixNumber(mixBytes(hash, name.view()), name.length);
-    for (std::uint8_t colour : state.playerColour) hash = mix(hash, colour);
-    return hash;
-}

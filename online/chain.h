@@ -7,13 +7,9 @@
 #include <cstdint>
 
 #include "online/messages.h"
-#include "rules/game_state.h"
+#include "rules/game_hash.h"
 
 inline constexpr std::uint64_t CHAIN_START = 0xcbf29ce484222325ULL;  // FNV-1a's offset basis
 
 std::uint64_t chainKey(std::uint64_t chain, NetworkKey key);
 std::uint64_t chainCoin(std::uint64_t chain, std::uint64_t gameHash);
-
-// A hash of what both devices must agree on after a coin: the board, the move number, the
-// names and the colours.
-std::uint64_t hashOfGame(const GameState& state);

@@ -5,8 +5,14 @@
 
 bool typeChoice(const Prompt& prompt, std::size_t index, KeyQueue& keys) {
     if (index >= prompt.choices.size()) return false;
-    for (const char key : prompt.choices[index].keys) keys.push({static_cast<std::uint8_t>(key), false});
-    if (prompt.kind == PromptKind::LineChoices) keys.push({ENTER_KEY, false});
+    // At a typed line the choice is the whole answer, whatever was typed before it.
+    const bool answersLine = prompt.kind == PromptKind::LineChoices;
+    bool replacesLine = answersLine;
+    for (const char key : prompt.choices[index].keys) {
+        keys.push({static_cast<std::uint8_t>(key), false, replacesLine});
+        replacesLine = false;
+    }
+    if (answersLine) keys.push({ENTER_KEY, false, replacesLine});
     return true;
 }
 

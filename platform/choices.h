@@ -47,9 +47,18 @@ enum class PromptKind : std::uint8_t {
     LineChoices,
 };
 
+// Whose keys a prompt takes: this device's own (the front door, a result, the replay answer,
+// the same-name warning), or those of player 1 or player 2, wherever that player sits. At one
+// keyboard every prompt takes the keyboard's keys; in a game shared with another device the
+// keys of the other device's player come from the network.
+enum class KeyOwner : std::uint8_t { Device, Player1, Player2 };
+
+constexpr KeyOwner keyOwnerOf(std::uint8_t player) { return player == 1 ? KeyOwner::Player1 : KeyOwner::Player2; }
+
 struct Prompt {
     PromptKind kind = PromptKind::AnyKey;
     std::span<const Choice> choices{};
+    KeyOwner owner = KeyOwner::Device;
 };
 
 inline constexpr Prompt ANY_KEY{PromptKind::AnyKey, {}};

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "platform/choices.h"
 #include "platform/colour.h"
 #include "platform/font.h"
 #include "platform/framebuffer.h"
@@ -15,6 +16,10 @@ struct ConsoleState {
     TextScreen screen;
     // The scan code of a key without a character, which the next readKey returns.
     std::optional<std::uint8_t> pendingScanCode;
+    // Whose prompt read the key of the pending scan code.
+    KeyOwner pendingScanOwner = KeyOwner::Device;
+    // Whose keys the reads take (see Prompt): set by the game before each step's reads.
+    KeyOwner keyOwner = KeyOwner::Device;
 };
 
 // What every opening of the graphics device sets, and the font it reads.

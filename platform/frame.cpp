@@ -71,3 +71,17 @@ ChangedRows composeGraphicsFrame(const Framebuffer& framebuffer, Frame& frame) {
     replaceRows(framebuffer.pixels.data(), 0, FRAME_HEIGHT, frame, changed);
     return changed;
 }
+
+ChangedRows composeNotice(std::string_view notice, const Font& font, Frame& frame) {
+    ChangedRows changed;
+    if (notice.empty()) return changed;
+    constexpr std::uint8_t NOTICE_ATTRIBUTE = 0x1F;  // white on blue
+    CellRowPixels pixels;
+    for (int column = 1; column <= SCREEN_COLUMNS; ++column) {
+        const std::size_t at = static_cast<std::size_t>(column - 1);
+        const std::uint8_t character = at < notice.size() ? static_cast<std::uint8_t>(notice[at]) : ' ';
+        drawCell({character, NOTICE_ATTRIBUTE}, font, (column - 1) * CELL_WIDTH, pixels);
+    }
+    replaceRows(pixels.data(), FRAME_HEIGHT - CELL_HEIGHT, CELL_HEIGHT, frame, changed);
+    return changed;
+}

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "platform/font.h"
 #include "platform/framebuffer.h"
@@ -37,6 +38,10 @@ struct ChangedRows {
         first = std::min(first, row);
         last = std::max(last, row);
     }
+    void add(const ChangedRows& rows) {
+        first = std::min(first, rows.first);
+        last = std::max(last, rows.last);
+    }
     friend bool operator==(const ChangedRows&, const ChangedRows&) = default;
 };
 
@@ -47,3 +52,8 @@ ChangedRows composeTextFrame(const TextScreen& screen, const Font& font, bool sh
 
 // The graphics screen as it is, pixel for pixel; returns the rows that changed.
 ChangedRows composeGraphicsFrame(const Framebuffer& framebuffer, Frame& frame);
+
+// A notice of up to 80 characters (code page 850) in the frame's last 16 rows, white on blue,
+// over what the composition put there (the black band below the text screen, or the graphics
+// screen's bottom edge); nothing for an empty one. Returns the rows that changed.
+ChangedRows composeNotice(std::string_view notice, const Font& font, Frame& frame);

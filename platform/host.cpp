@@ -24,6 +24,8 @@ void uninstallHost(Host& host) {
     if (installed == &host) installed = nullptr;
 }
 
+Host* installedHost() { return installed; }
+
 Host& currentHost() {
     if (installed == nullptr) {
         std::fputs("drobbletop: no host installed\n", stderr);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 struct Prompt;
 
@@ -13,6 +14,9 @@ struct Prompt;
 struct KeyPress {
     std::uint8_t code = 0;
     bool extended = false;
+    // The first key of a click's or a button's answer at a typed line: the line editor rubs
+    // out what was typed before it, so that the line is the answer alone.
+    bool replacesLine = false;
 };
 
 class Host {
@@ -25,11 +29,17 @@ public:
     virtual void presentNow() = 0;
     // A monotonic clock in milliseconds, from any start.
     virtual std::int64_t clockMilliseconds() = 0;
-    // Blocks until a key is pressed. `prompt` says what the game waits for, for as long as
-    // this call blocks: the hosts with a pointer turn a click on its choices into their keys
-    // (typeClick, in platform/choices.h), and the page shows them as buttons. The terminal
-    // takes no clicks and looks only at the keys.
-    virtual KeyPress waitForKey(const Prompt& prompt) = 0;
+    // The oldest key that this device's keyboard, pointer or buttons gave and the game has not
+    // read yet, taken from the host's queue; none when the queue is empty. The game reads keys
+    // through waitForKey (platform/key_wait.h), which calls this and awaitInput.
+    virtual std::optional<KeyPress> takeKey() = 0;
+    // Blocks until something has come that may have queued a key (a key, a click, a redraw or
+    // a resize, or no more than the end of the escape delay) and takes it in, queuing its
+    // keys. `prompt` says what the game waits for, for as long as this call blocks: the hosts
+    // with a pointer turn a click on its choices into their keys (typeClick, in
+    // platform/choices.h), and the page shows them as buttons. The terminal takes no clicks
+    // and looks only at the keys.
+    virtual void awaitInput(const Prompt& prompt) = 0;
     // Blocks for about `milliseconds` (0 or more), after the screen was presented, with
     // nothing running meanwhile; the keys pressed in that time are dropped, and so are those
     // that came while the program worked and wait to be read, also when `milliseconds` is 0.
@@ -52,6 +62,8 @@ void installHost(Host& host);
 // Forgets the host if it is the installed one; a host that goes away calls this.
 void uninstallHost(Host& host);
 Host& currentHost();
+// The installed host, or null before one is.
+Host* installedHost();
 
 // Ends the program: the host presents, then restores the terminal or closes the window, and
 // the process exits with `exitCode`.

@@ -24,6 +24,10 @@ int cursorRow();
 // Foreground of later output; the background stays.
 void setTextColour(Colour colour);
 
+// Whose keys the following reads take, until it is set again: this device's, or a player's.
+void setKeyOwner(KeyOwner owner);
+KeyOwner keyOwner();
+
 // Waits for one key, without echo. A key without a character gives 0, and the next
 // readKey gives its scan code at once. Any key will do: a click anywhere is Enter.
 Key readKey();

@@ -18,6 +18,12 @@ struct FixedString {
         length = std::min(text.size(), N);
         std::copy_n(text.begin(), length, chars.begin());
     }
+    // Appends as much of the text as fits.
+    constexpr void append(std::string_view text) {
+        const std::size_t fits = std::min(text.size(), N - length);
+        std::copy_n(text.begin(), fits, chars.begin() + static_cast<std::ptrdiff_t>(length));
+        length += fits;
+    }
     constexpr std::string_view view() const { return {chars.data(), length}; }
 
     friend constexpr bool operator==(const FixedString& a, const FixedString& b) {

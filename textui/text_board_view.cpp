@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "flow/game_texts.h"
+#include "flow/shared_game_texts.h"
 #include "platform/codepage.h"
 #include "platform/frame.h"
 #include "platform/text_console.h"
@@ -124,5 +125,12 @@ void TextBoardView::announceDraw(Language language) {
 }
 
 void TextBoardView::closeBoard() {}
+
+// Below the status lines and any message, at the left.
+void TextBoardView::showWatching(Language language) {
+    moveCursor(1, 20);
+    writeText(inLanguage(WATCHING_LINE, language));
+    endLine();
+}
 
 const ColumnAreas* TextBoardView::columnAreas() const { return &GRID_COLUMN_AREAS; }

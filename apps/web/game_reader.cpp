@@ -42,6 +42,7 @@ public:
     }
     void showMoveError(MoveError error, Language language) override { inner->showMoveError(error, language); }
     void announceDraw(Language language) override { inner->announceDraw(language); }
+    void showWatching(Language language) override { inner->showWatching(language); }
     void closeBoard() override {
         inner->closeBoard();
         drawn = false;

@@ -5,9 +5,6 @@
 // positions in the browser pages' wasm, run by node. Rows: the slowest move natively and in
 // wasm, the median and the 99th percentile, and wasm's time over native; the slowest by number
 // of coins in the details.
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -17,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/computer/node_replay.h"
 #include "bench/computer/perfect_moves.h"
 #include "bench/report.h"
 #include "computer/levels.h"
@@ -61,36 +59,9 @@ void playGame(int perfectSide, Opponent opponent, std::mt19937& dice, std::vecto
 
 // The wasm replay's times of the same positions, from node; none when it did not run.
 std::optional<std::vector<double>> timesInWasm(const std::vector<FacedPosition>& faced) {
-    char path[] = "/tmp/perfect-positions-XXXXXX";
-    const int descriptor = mkstemp(path);
-    if (descriptor < 0) return std::nullopt;
-    std::FILE* file = fdopen(descriptor, "w");
-    for (const FacedPosition& position : faced) writeFacedPosition(file, position);
-    std::fclose(file);
-    int output[2];
-    std::optional<std::vector<double>> times;
-    if (pipe(output) == 0) {
-        const pid_t pid = fork();
-        if (pid == 0) {
-            dup2(output[1], STDOUT_FILENO);
-            close(output[0]);
-            close(output[1]);
-            execlp("node", "node", DROBBLETOP_WASM_REPLAY, path, static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(output[1]);
-        std::FILE* replies = fdopen(output[0], "r");
-        std::vector<double> read;
-        double ms = 0;
-        while (std::fscanf(replies, "%lf", &ms) == 1) read.push_back(ms);
-        std::fclose(replies);
-        int status = 0;
-        if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
-            read.size() == faced.size())
-            times = std::move(read);
-    }
-    unlink(path);
-    return times;
+    return replayedInWasm(DROBBLETOP_WASM_REPLAY, faced.size(), [&](std::FILE* file) {
+        for (const FacedPosition& position : faced) writeFacedPosition(file, position);
+    });
 }
 
 double percentile(std::vector<double> values, double share) {

@@ -12,42 +12,42 @@ ScriptedHost::ScriptedHost() {
 ScriptedHost::~ScriptedHost() { uninstallHost(*this); }
 
 ScriptedHost& ScriptedHost::type(std::string_view characters) {
-    for (char ch : characters) keys_.push_back({KeyPress{static_cast<std::uint8_t>(ch), false}});
+    for (char ch : characters) script_.push_back({KeyPress{static_cast<std::uint8_t>(ch), false}});
     return *this;
 }
 
 ScriptedHost& ScriptedHost::press(SpecialKey key) {
-    keys_.push_back({KeyPress{scanCode(key), true}});
+    script_.push_back({KeyPress{scanCode(key), true}});
     return *this;
 }
 
 ScriptedHost& ScriptedHost::pressAlt(char letter) {
-    keys_.push_back({KeyPress{altScanCode(letter).value_or(0), true}});
+    script_.push_back({KeyPress{altScanCode(letter).value_or(0), true}});
     return *this;
 }
 
 ScriptedHost& ScriptedHost::pressRaw(KeyPress key) {
-    keys_.push_back({key});
+    script_.push_back({key});
     return *this;
 }
 
 ScriptedHost& ScriptedHost::click(int x, int y) {
-    keys_.push_back({KeyPress{}, true, x, y});
+    script_.push_back({KeyPress{}, true, x, y});
     return *this;
 }
 
 ScriptedHost& ScriptedHost::typeDuringPause(std::string_view characters) {
-    const std::size_t begin = keys_.size();
+    const std::size_t begin = script_.size();
     type(characters);
     // Keys added one after the other for the same pause belong together.
     if (!pauseKeys_.empty() && pauseKeys_.back().second == begin)
-        pauseKeys_.back().second = keys_.size();
+        pauseKeys_.back().second = script_.size();
     else
-        pauseKeys_.emplace_back(begin, keys_.size());
+        pauseKeys_.emplace_back(begin, script_.size());
     return *this;
 }
 
-void ScriptedHost::reserve(std::size_t count) { keys_.reserve(keys_.size() + count); }
+void ScriptedHost::reserve(std::size_t count) { script_.reserve(script_.size() + count); }
 
 void ScriptedHost::onWait(WaitHook hook, void* context) {
     hook_ = hook;
@@ -72,21 +72,20 @@ void ScriptedHost::presentNow() {
     if (presentNowHook_ != nullptr) presentNowHook_(presentNowHookContext_, presentsNow_);
 }
 
-// A click that typed more than one key gives the rest at the next waits, before the script
-// goes on, as a host's queue does.
-KeyPress ScriptedHost::waitForKey(const Prompt& prompt) {
+void ScriptedHost::awaitInput(const Prompt& prompt) {
     prompt_ = &prompt;
     if (hook_ != nullptr) hook_(hookContext_, next_);
-    for (;;) {
-        if (auto clicked = clicked_.pop()) return *clicked;
-        if (next_ == keys_.size()) throw ScriptExhausted{};
-        const Entry& entry = keys_[next_++];
-        if (!entry.isClick) return entry.key;
-        typeClick(prompt, entry.x, entry.y, clicked_);
-    }
+    if (next_ == script_.size()) throw ScriptExhausted{};
+    const Entry& entry = script_[next_++];
+    if (entry.isClick)
+        typeClick(prompt, entry.x, entry.y, queued_);
+    else
+        queued_.push(entry.key);
 }
 
+// What clicks queued and the game has not read is dropped, as a real host drops its queue.
 void ScriptedHost::pause(int milliseconds) {
+    queued_.clear();
     ++pauses_;
     pausedMilliseconds_ += milliseconds;
     clock_ += milliseconds;

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -27,7 +28,8 @@ struct ScriptExhausted : std::exception {
 
 class ScriptedHost final : public Host {
 public:
-    // Called at every wait for a key, after the screen was presented.
+    // Called at every wait for a key, after the screen was presented, with the script's
+    // entries read so far.
     using WaitHook = void (*)(void* context, std::size_t keysRead);
 
     ScriptedHost();
@@ -41,12 +43,15 @@ public:
     // Characters typed while the program pauses: the next pause drops them, as a real
     // host drops the keys pressed meanwhile. A program that reads keys instead gets them.
     ScriptedHost& typeDuringPause(std::string_view characters);
-    // A click at frame pixel (x, y): the keys it types at the prompt the game waits at,
-    // else nothing, and the wait goes on with the next entry of the script.
+    // A click at frame pixel (x, y): the keys it types at the prompt the game waits at, which
+    // the game reads before the script goes on, else nothing, and the wait goes on with the
+    // next entry of the script.
     ScriptedHost& click(int x, int y);
     // Reserves room for `count` keys, so that adding them allocates nothing later.
     void reserve(std::size_t count);
 
+    // The hook is called where a real host would block: when no key is queued (the second
+    // key of a click is read without a wait).
     void onWait(WaitHook hook, void* context);
     // Called at every pause, after the screen was presented, with the pauses so far.
     void onPause(WaitHook hook, void* context);
@@ -57,7 +62,7 @@ public:
     std::size_t keysRead() const { return next_; }
     // What the game waits for: valid during a wait hook, and until the next wait.
     const Prompt& prompt() const { return *prompt_; }
-    std::size_t keysLeft() const { return keys_.size() - next_; }
+    std::size_t keysLeft() const { return script_.size() - next_; }
     // The presents so far, and how many of them were presents at once.
     std::size_t presents() const { return presents_; }
     std::size_t presentsNow() const { return presentsNow_; }
@@ -71,7 +76,10 @@ public:
     void present() override;
     void presentNow() override;
     std::int64_t clockMilliseconds() override { return clock_; }
-    KeyPress waitForKey(const Prompt& prompt) override;
+    std::optional<KeyPress> takeKey() override { return queued_.pop(); }
+    // Takes the script's next entry: its key, or the keys its click types; at the script's
+    // end throws ScriptExhausted.
+    void awaitInput(const Prompt& prompt) override;
     void pause(int milliseconds) override;
     [[noreturn]] void finish(int exitCode) override;
 
@@ -81,10 +89,11 @@ private:
         bool isClick = false;
         int x = 0, y = 0;
     };
-    std::vector<Entry> keys_;
+    std::vector<Entry> script_;
     std::size_t next_ = 0;
     const Prompt* prompt_ = &ANY_KEY;
-    KeyQueue clicked_;
+    // What the entries taken so far gave and the game has not read yet.
+    KeyQueue queued_;
     std::size_t presents_ = 0;
     std::size_t presentsNow_ = 0;
     std::size_t pauses_ = 0;
@@ -96,7 +105,7 @@ private:
     void* pauseHookContext_ = nullptr;
     WaitHook presentNowHook_ = nullptr;
     void* presentNowHookContext_ = nullptr;
-    // Where each run of keys typed during a pause begins and ends in keys_.
+    // Where each run of keys typed during a pause begins and ends in script_.
     std::vector<std::pair<std::size_t, std::size_t>> pauseKeys_;
     std::size_t droppedKeys_ = 0;
 };

@@ -1,6 +1,7 @@
 // The terminal host: the session, the wait for the terminal and the ending signals, the key
 // decoding and the painting put together. A key goes from readInput() through the decoder
-// (terminal_keys.cpp) to waitForKey(), which gives it to the game.
+// (terminal_keys.cpp) into the host's queue, from which the one wait for a key
+// (platform/key_wait.cpp) gives it to the game.
 #include "platform/terminal/terminal_host.h"
 
 #include <curses.h>
@@ -18,6 +19,7 @@
 #include "platform/codepage.h"
 #include "platform/devices.h"
 #include "platform/screen_transcript.h"
+#include "platform/shared_game.h"
 #include "platform/terminal/terminal_colours.h"
 #include "platform/terminal/terminal_signals.h"
 #include "platform/terminal/terminal_size.h"
@@ -77,6 +79,22 @@ void paintNotice(int columns, int rows) {
     }
 }
 
+// The shared game's notice, reversed, below the screen where the terminal has a row to spare,
+// else over its last row; the cursor stays where the screen has it.
+void paintSharedNotice(std::string_view notice, int rows) {
+    if (notice.empty()) return;
+    std::array<wchar_t, SCREEN_COLUMNS + 1> line{};
+    std::size_t length = 0;
+    for (const char byte : notice.substr(0, SCREEN_COLUMNS))
+        line[length++] = static_cast<wchar_t>(cp850::glyph(static_cast<std::uint8_t>(byte)));
+    int cursorRow = 0, cursorColumn = 0;
+    getyx(stdscr, cursorRow, cursorColumn);
+    attron(A_REVERSE);
+    mvaddnwstr(std::min(rows, SCREEN_ROWS + 1) - 1, 0, line.data(), static_cast<int>(length));
+    attroff(A_REVERSE);
+    move(cursorRow, cursorColumn);
+}
+
 // True while the terminal is large enough for the whole text screen.
 bool terminalShowsScreen() {
     int rows = 0;
@@ -99,13 +117,17 @@ std::int64_t TerminalHost::clockMilliseconds() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch()).count();
 }
 
-// Keys that come while the terminal is too small are not the game's: they are dropped.
-// The terminal takes no clicks: the prompt does not matter to it.
-KeyPress TerminalHost::waitForKey(const Prompt&) {
-    for (;;) {
-        if (std::optional<KeyPress> key = keys_.pop()) return *key;
-        takeIn(nextByte(decoder_.waitsForDelay() ? std::optional(escapeDelayFromNow()) : std::nullopt), true);
-    }
+std::optional<KeyPress> TerminalHost::takeKey() { return keys_.pop(); }
+
+// One byte, or the end of the escape delay while a sequence may still go on. Keys that come
+// while the terminal is too small are not the game's: they are dropped. The terminal takes no
+// clicks: the prompt does not matter to it.
+// In a game shared with another device the wait also ends when the network brought something
+// or the game's time comes; no byte is then taken in.
+void TerminalHost::awaitInput(const Prompt&) {
+    const bool inSequence = decoder_.waitsForDelay();
+    const NextByte next = nextByte(inSequence ? std::optional(escapeDelayFromNow()) : std::nullopt, sharedGameWake());
+    if (!next.woken) takeIn(next.byte, true);
 }
 
 // What comes meanwhile is decoded like any key, so that a sequence is dropped whole (one
@@ -117,7 +139,7 @@ void TerminalHost::pause(int milliseconds) {
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
     for (;;) {
         const bool inSequence = decoder_.waitsForDelay();
-        const std::optional<std::uint8_t> byte = nextByte(inSequence ? escapeDelayFromNow() : deadline);
+        const std::optional<std::uint8_t> byte = nextByte(inSequence ? escapeDelayFromNow() : deadline, {}).byte;
         if (!byte && !inSequence) break;
         takeIn(byte, false);
     }
@@ -147,15 +169,20 @@ void TerminalHost::takeIn(std::optional<std::uint8_t> byte, bool keep) {
 // only where the poll finds them in the pipe, also those that came while the program was
 // busy: they wait there, and the poll returns at once. An ending signal restores the terminal
 // and exits with 128 + its number; end of input, a hang-up or a read error restores it and
-// exits as the hang-up signal that follows a closed terminal does, or with code 1.
-std::optional<std::uint8_t> TerminalHost::nextByte(std::optional<Clock::time_point> deadline) {
+// exits as the hang-up signal that follows a closed terminal does, or with code 1. `also`: a
+// descriptor and a time that end the wait as well, with no byte (woken).
+TerminalHost::NextByte TerminalHost::nextByte(std::optional<Clock::time_point> deadline, const WakeSources& also) {
+    const std::optional<Clock::time_point> wakeAt =
+        also.at ? std::optional(Clock::time_point(std::chrono::milliseconds(*also.at))) : std::nullopt;
     for (;;) {
-        if (inputAt_ < inputEnd_) return input_[inputAt_++];
+        if (inputAt_ < inputEnd_) return {input_[inputAt_++], false};
         paintIfPending();
-        std::array<pollfd, 2> watched = {{{STDIN_FILENO, POLLIN, 0}, {signalDescriptor(), POLLIN, 0}}};
-        const nfds_t count = watched[1].fd < 0 ? 1 : 2;
-        const int ready = poll(watched.data(), count, deadline ? millisecondsUntil(*deadline) : -1);
-        if (ready == 0) return std::nullopt;
+        const bool wakeFirst = wakeAt && (!deadline || *wakeAt < *deadline);
+        const std::optional<Clock::time_point> until = wakeFirst ? wakeAt : deadline;
+        std::array<pollfd, 3> watched = {
+            {{STDIN_FILENO, POLLIN, 0}, {signalDescriptor(), POLLIN, 0}, {also.descriptor, POLLIN, 0}}};
+        const int ready = poll(watched.data(), watched.size(), until ? millisecondsUntil(*until) : -1);
+        if (ready == 0) return {std::nullopt, wakeFirst};
         if (ready < 0) {
             if (errno == EINTR) continue;  // a signal, which the pipe then holds
             endOnLostTerminal();
@@ -164,6 +191,7 @@ std::optional<std::uint8_t> TerminalHost::nextByte(std::optional<Clock::time_poi
             takeSignals();
             continue;
         }
+        if (watched[2].revents != 0) return {std::nullopt, true};
         if ((watched[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) endOnLostTerminal();
         readInput();
     }
@@ -223,6 +251,7 @@ void TerminalHost::paint() {
     erase();
     if (screenFitsTerminal(columns, rows)) {
         paintScreen(colourPairs_, textScreen());
+        paintSharedNotice(hostNotice(), rows);
     } else {
         paintNotice(columns, rows);
     }

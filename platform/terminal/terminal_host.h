@@ -10,6 +10,7 @@
 
 #include "platform/host.h"
 #include "platform/key_queue.h"
+#include "platform/shared_game.h"
 #include "platform/terminal/terminal_keys.h"
 #include "platform/terminal/terminal_session.h"
 
@@ -23,7 +24,8 @@ public:
     void present() override;
     void presentNow() override;
     std::int64_t clockMilliseconds() override;
-    KeyPress waitForKey(const Prompt& prompt) override;
+    std::optional<KeyPress> takeKey() override;
+    void awaitInput(const Prompt& prompt) override;
     void pause(int milliseconds) override;
     [[noreturn]] void finish(int exitCode) override;
 
@@ -37,7 +39,12 @@ public:
     using Clock = std::chrono::steady_clock;
 
 private:
-    std::optional<std::uint8_t> nextByte(std::optional<Clock::time_point> deadline);
+    // A byte, or none: the deadline came, or (woken) what the shared game waits for came.
+    struct NextByte {
+        std::optional<std::uint8_t> byte;
+        bool woken = false;
+    };
+    NextByte nextByte(std::optional<Clock::time_point> deadline, const WakeSources& also);
     Clock::time_point escapeDelayFromNow() const;
     void readInput();
     void takeSignals();

@@ -7,6 +7,7 @@
 #include "platform/codepage.h"
 #include "platform/keys.h"
 #include "platform/utf8.h"
+#include "platform/web/page_contract.h"
 
 namespace {
 
@@ -96,6 +97,11 @@ BrowserDefault altCombination(std::string_view code, KeyQueue& keys) {
 }
 
 }  // namespace
+
+BrowserKeyEvent browserKeyEvent(std::string_view key, std::string_view code, int modifiers) {
+    const auto held = [modifiers](PageModifier modifier) { return (modifiers & modifier) != 0; };
+    return {key, code, held(PAGE_SHIFT), held(PAGE_CONTROL), held(PAGE_ALT), held(PAGE_META), held(PAGE_ALT_GRAPH)};
+}
 
 BrowserDefault translateBrowserKey(const BrowserKeyEvent& event, KeyQueue& keys) {
     if (event.meta) return BrowserDefault::Keep;

@@ -19,6 +19,10 @@ struct BrowserKeyEvent {
     bool altGraph = false;
 };
 
+// The event of a key's and a code's names with the modifier bits the page packs
+// (PageModifier, in page_contract.h).
+BrowserKeyEvent browserKeyEvent(std::string_view key, std::string_view code, int modifiers);
+
 enum class BrowserDefault : std::uint8_t { Keep, Prevent };
 
 // Every key that the game gets has the browser's default prevented (Tab leaves the page

@@ -6,7 +6,7 @@
 // out wider than another. Runs before the program starts (emscripten's pre-js).
 var drobbletopLayout = (function () {
   'use strict';
-  var WIDTH = 640, HEIGHT = 480;
+  var WIDTH = drobbletopContract.SIZE.FRAME_WIDTH, HEIGHT = drobbletopContract.SIZE.FRAME_HEIGHT;
   // Room for three rows of buttons below, or two columns of them beside the picture.
   var PANEL_BELOW = 176, PANEL_BESIDE = 280;
 

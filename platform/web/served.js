@@ -6,7 +6,12 @@
 function drobbletopServed(preloads, program) {
   if (location.protocol === 'file:') return;
   if (program) {
-    var fetched = function () { return fetch(program, {credentials: 'same-origin'}); };
+    var fetched = function () {
+      return fetch(program, {credentials: 'same-origin'}).then(function (response) {
+        if (!response.ok) throw new Error(program + ': ' + response.status);
+        return response;
+      });
+    };
     // A server that does not name the program's type gets it compiled from its bytes.
     window.drobbletopProgram = WebAssembly.compileStreaming(fetched()).catch(function () {
       return fetched().then(function (response) { return response.arrayBuffer(); }).then(WebAssembly.compile);
@@ -22,6 +27,26 @@ function drobbletopServed(preloads, program) {
   preloads.forEach(function (href) { link('preload', href, 'fetch'); });
   window.addEventListener('load', function () {
     link('manifest', 'manifest.webmanifest');
-    if ('serviceWorker' in navigator) navigator.serviceWorker.register('service-worker.js');
+    // A worker the browser refuses (a private window, a certificate it does not trust) only
+    // means no offline play; the page plays on.
+    if ('serviceWorker' in navigator) navigator.serviceWorker.register('service-worker.js').catch(function () {});
   });
+}
+
+// The notice for a file of the game's own that is missing or broken, in both languages, as
+// the game's language is not chosen yet: the same words as for a missing font.
+function drobbletopMissingFile(file) {
+  return 'Die Datei ' + file + ' fehlt oder ist beschädigt. Die Seiten brauchen ihre Dateien neben sich ' +
+         'und müssen von einem Webserver ausgeliefert werden. The file ' + file + ' is missing or broken. ' +
+         'The pages need their files beside them and must be served by a web server.';
+}
+
+// The page's script itself could not be loaded or run: without it the notice is shown here.
+function drobbletopScriptFailed(file) {
+  var notice = document.getElementById('end');
+  document.getElementById('end-text').textContent = drobbletopMissingFile(file);
+  document.getElementById('again').hidden = true;
+  notice.dataset.exitCode = 1;
+  notice.hidden = false;
+  document.getElementById('said').textContent = notice.textContent;
 }

@@ -1,39 +1,40 @@
 // The browser host: composition into the frame, the frame's changed rows onto the canvas,
 // the waits on the page's listeners through ASYNCIFY, and at each wait the prompt's choices
-// and the screen's description for the page.
+// and the screen's description for the page. What the listeners give comes in through the
+// page's calls (page_calls.cpp).
 #include "platform/web/web_host.h"
 
 #include <emscripten.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
+#include <string_view>
 
 #include "platform/choices.h"
 #include "platform/codepage.h"
 #include "platform/devices.h"
 #include "platform/font.h"
 #include "platform/frame.h"
-#include "platform/key_queue.h"
 #include "platform/palette.h"
-#include "platform/text_console.h"
 #include "platform/utf8.h"
-#include "platform/web/browser_keys.h"
+#include "platform/web/page_contract.h"
 #include "platform/web/web_fonts.h"
+#include "platform/web/web_input.h"
 
-// The page's side (page.js): drawing rows, waiting for its listeners, the prompt and the
-// screen's description, the notices.
+// The page's side (page.js, the bridge): drawing rows, waiting for its listeners, the prompt
+// and the screen's description, the notices.
 EM_JS(void, pageDrawRows, (const std::uint32_t* rgba, int first, int count),
       { drobbletopPage.drawRows(rgba, first, count); });
 EM_ASYNC_JS(void, pageAwaitInput, (), { await drobbletopPage.nextInput(); });
 EM_ASYNC_JS(void, pageAwaitShown, (), { await drobbletopPage.shown(); });
 EM_ASYNC_JS(void, pageAwaitNothing, (), { await new Promise(() => {}); });
 EM_JS(void, pageShowPrompt, (int kind, const char* choices), { drobbletopPage.showPrompt(kind, choices); });
+EM_JS(void, pageWorking, (), { drobbletopPage.working(); });
 EM_JS(void, pageDescribe, (const char* lines, int length, int language, int underWay),
       { drobbletopPage.describe(lines, length, language, underWay); });
-EM_JS(void, pageShowEnd, (int english, int exitCode), { drobbletopPage.showEnd(english, exitCode); });
+EM_JS(void, pageShowEnd, (int language, int exitCode), { drobbletopPage.showEnd(language, exitCode); });
 EM_JS(void, pageRefuse, (const char* german, const char* english, const char* value),
       { drobbletopPage.refuse(german, english, value, 1); });
 
@@ -48,25 +49,12 @@ constexpr std::array<std::uint32_t, 16> rgbaPalette() {
 }
 constexpr std::array<std::uint32_t, 16> RGBA_PALETTE = rgbaPalette();
 
-// Room for two names typed or pasted in one go and the keys around them; the rest of a
-// longer paste is dropped, as a full keyboard buffer drops keys.
-constexpr std::size_t TYPED_KEYS = 2 * LINE_INPUT_LIMIT + 4;
-
 struct WebState {
     ScreenDescriber describer = describeScreenAlone;
     Font font;
     Frame frame;
     std::array<std::uint32_t, FRAME_WIDTH * FRAME_HEIGHT> rgba{};
     bool anythingShown = false;
-    bool ended = false;
-    BasicKeyQueue<TYPED_KEYS> keys;
-    // What the game waits for while it waits; null while it works or pauses.
-    const Prompt* prompt = nullptr;
-    // What the page's key listener writes into for each event: the key's and the code's
-    // names, NUL-terminated; and the on-screen keyboard's text, cut at a character's end.
-    std::array<char, 64> keyName{};
-    std::array<char, 64> codeName{};
-    std::array<char, 1024> typedText{};
     // The prompt's choices for the page's buttons, and the screen's description.
     std::array<char, 2048> choices{};
     ScreenDescription description;
@@ -78,16 +66,6 @@ void toRgba(const ChangedRows& rows) {
     const auto first = static_cast<std::size_t>(rows.first * FRAME_WIDTH);
     const auto end = static_cast<std::size_t>((rows.last + 1) * FRAME_WIDTH);
     for (std::size_t i = first; i < end; ++i) state.rgba[i] = RGBA_PALETTE[state.frame.pixels[i] & 0x0F];
-}
-
-std::string_view nameIn(std::span<const char> buffer) { return {buffer.data(), strnlen(buffer.data(), buffer.size())}; }
-
-// What a translation queued goes behind the keys still waiting; the page's answer: bit 2
-// when a key was queued, so that the program is to be woken.
-int queued(KeyQueue& translated) {
-    const bool any = translated.size() > 0;
-    state.keys.take(translated);
-    return any ? 2 : 0;
 }
 
 // The choices as the page takes them, one a line: the colour as "#RRGGBB", a blank, and the
@@ -111,13 +89,18 @@ void writeChoices(const Prompt& prompt) {
     state.choices[at] = '\0';
 }
 
+// The game's language as the page takes it.
+PageLanguage pageLanguage() {
+    if (!hostLanguageChosen()) return PAGE_LANGUAGE_NOT_CHOSEN;
+    return hostLanguage() == HostLanguage::English ? PAGE_ENGLISH : PAGE_GERMAN;
+}
+
 // What the screen says now, handed to the page with the language and whether a game is
 // under way; the page says aloud what changed.
 void describe(const Prompt* prompt) {
     state.description.clear();
     state.describer(prompt, state.description);
-    const int language = !hostLanguageChosen() ? -1 : hostLanguage() == HostLanguage::English ? 1 : 0;
-    pageDescribe(state.description.text.data(), static_cast<int>(state.description.length), language,
+    pageDescribe(state.description.text.data(), static_cast<int>(state.description.length), pageLanguage(),
                  state.description.gameUnderWay ? 1 : 0);
 }
 
@@ -132,65 +115,6 @@ void describe(const Prompt* prompt) {
 }
 
 }  // namespace
-
-// Called by the page's listeners, also while the program waits for a key.
-extern "C" {
-
-EMSCRIPTEN_KEEPALIVE char* drobbletop_keyName() { return state.keyName.data(); }
-EMSCRIPTEN_KEEPALIVE char* drobbletop_codeName() { return state.codeName.data(); }
-EMSCRIPTEN_KEEPALIVE char* drobbletop_typedText() { return state.typedText.data(); }
-EMSCRIPTEN_KEEPALIVE int drobbletop_typedTextCapacity() { return static_cast<int>(state.typedText.size()); }
-
-// Modifier bits as the page packs them: 1 Shift, 2 Ctrl, 4 Alt, 8 Meta, 16 AltGr. The answer's
-// bit 1 asks the page to prevent the browser's default, bit 2 says that a key was queued
-// (and so the program is to be woken).
-EMSCRIPTEN_KEEPALIVE int drobbletop_keyDown(int modifiers) {
-    const BrowserKeyEvent event{nameIn(state.keyName), nameIn(state.codeName), (modifiers & 1) != 0,
-                                (modifiers & 2) != 0,  (modifiers & 4) != 0,   (modifiers & 8) != 0,
-                                (modifiers & 16) != 0};
-    if (state.ended) return 0;
-    KeyQueue translated;
-    const bool prevent = translateBrowserKey(event, translated) == BrowserDefault::Prevent;
-    return (prevent ? 1 : 0) | queued(translated);
-}
-
-// The on-screen keyboard's text, written into the typed text buffer; the answer as above.
-// A long text goes a piece at a time, so that no piece overfills the translation's queue.
-EMSCRIPTEN_KEEPALIVE int drobbletop_typeText() {
-    if (state.ended) return 0;
-    int answer = 0;
-    std::string_view text = nameIn(state.typedText);
-    while (!text.empty()) {
-        std::size_t piece = std::min<std::size_t>(text.size(), 32);
-        while (piece < text.size() && (static_cast<unsigned char>(text[piece]) & 0xC0) == 0x80) ++piece;
-        KeyQueue translated;
-        translateBrowserText(text.substr(0, piece), translated);
-        answer |= queued(translated);
-        text.remove_prefix(piece);
-    }
-    return answer;
-}
-
-// The top of the program's heap, for the benchmark that plays game after game.
-EMSCRIPTEN_KEEPALIVE std::uintptr_t drobbletop_heapTop() { return reinterpret_cast<std::uintptr_t>(sbrk(0)); }
-
-// A click or tap at frame pixel (x, y); the answer as above.
-EMSCRIPTEN_KEEPALIVE int drobbletop_click(int x, int y) {
-    if (state.ended || state.prompt == nullptr) return 0;
-    KeyQueue translated;
-    typeClick(*state.prompt, x, y, translated);
-    return queued(translated);
-}
-
-// The page's button for choice `index` of the prompt; the answer as above.
-EMSCRIPTEN_KEEPALIVE int drobbletop_choose(int index) {
-    if (state.ended || state.prompt == nullptr || index < 0) return 0;
-    KeyQueue translated;
-    typeChoice(*state.prompt, static_cast<std::size_t>(index), translated);
-    return queued(translated);
-}
-
-}  // extern "C"
 
 // Both fonts are read before anything shows, as the programs read them, so that a missing
 // one is said at once rather than when the board is first drawn.
@@ -220,33 +144,34 @@ void WebHost::presentNow() {
 
 std::int64_t WebHost::clockMilliseconds() { return static_cast<std::int64_t>(emscripten_get_now()); }
 
-// Keys that wait already are read at once: the page hears of the prompt only when the
+std::optional<KeyPress> WebHost::takeKey() { return webInput.keys.pop(); }
+
+// Keys that wait already are read without this: the page hears of the prompt only when the
 // program is about to wait for the player.
-KeyPress WebHost::waitForKey(const Prompt& prompt) {
-    for (;;) {
-        if (auto key = state.keys.pop()) return *key;
-        state.prompt = &prompt;
-        writeChoices(prompt);
-        pageShowPrompt(static_cast<int>(prompt.kind), state.choices.data());
-        describe(&prompt);
-        pageAwaitInput();
-        state.prompt = nullptr;
-    }
+void WebHost::awaitInput(const Prompt& prompt) {
+    webInput.prompt = &prompt;
+    writeChoices(prompt);
+    pageShowPrompt(static_cast<int>(prompt.kind), state.choices.data());
+    describe(&prompt);
+    pageAwaitInput();
+    webInput.prompt = nullptr;
 }
 
 // Even a sleep of 0 gives the page its turn, in which the key events that came while the
-// program worked reach the listeners before the keys are dropped.
+// program worked reach the listeners before the keys are dropped. The page hears that
+// nothing is waited for, so that its keyboard closes.
 void WebHost::pause(int milliseconds) {
+    pageWorking();
     describe(nullptr);
     emscripten_sleep(static_cast<unsigned>(milliseconds));
-    state.keys.clear();
+    webInput.keys.clear();
 }
 
 void WebHost::finish(int exitCode) {
-    state.ended = true;
-    state.keys.clear();
+    webInput.ended = true;
+    webInput.keys.clear();
     describe(nullptr);
-    pageShowEnd(hostLanguage() == HostLanguage::English, exitCode);
+    pageShowEnd(pageLanguage(), exitCode);
     // The program's stack stays suspended for good: nothing after the end runs.
     for (;;) pageAwaitNothing();
 }

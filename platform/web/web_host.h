@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/host.h"
 #include "platform/web/screen_description.h"
@@ -19,7 +20,9 @@ public:
     // Gives the browser its turn to put the canvas on the screen.
     void presentNow() override;
     std::int64_t clockMilliseconds() override;
-    KeyPress waitForKey(const Prompt& prompt) override;
+    std::optional<KeyPress> takeKey() override;
+    // Hands the page the prompt's choices and the screen's description, then awaits its input.
+    void awaitInput(const Prompt& prompt) override;
     void pause(int milliseconds) override;
     // Leaves the last screen in place and lets the page say that the game has ended.
     [[noreturn]] void finish(int exitCode) override;

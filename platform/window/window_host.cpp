@@ -4,6 +4,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +16,8 @@
 #include "platform/frame.h"
 #include "platform/key_queue.h"
 #include "platform/choices.h"
+#include "platform/shared_game.h"
+#include "platform/window/descriptor_watch.h"
 #include "platform/window/key_translation.h"
 #include "platform/window/printable.h"
 #include "platform/window/quit_signals.h"
@@ -64,6 +67,7 @@ struct WindowHost::State {
     bool anythingShown = false;
     bool redrawPending = false;
     KeyQueue keys;
+    DescriptorWatch network;
 
     [[noreturn]] void end(int exitCode) {
         window.close();
@@ -131,8 +135,9 @@ WindowHost::~WindowHost() = default;
 
 void WindowHost::present() {
     State& s = *state_;
-    const ChangedRows changed = graphicsIsOpen() ? composeGraphicsFrame(framebuffer(), s.frame)
-                                                 : composeTextFrame(textScreen(), s.font, true, s.frame);
+    ChangedRows changed = graphicsIsOpen() ? composeGraphicsFrame(framebuffer(), s.frame)
+                                           : composeTextFrame(textScreen(), s.font, true, s.frame);
+    changed.add(composeNotice(hostNotice(), s.font, s.frame));
     // Only the rows that changed go to the screen, unless the window asked to be drawn anew.
     if (!s.anythingShown || s.redrawPending) {
         s.window.show(s.frame);
@@ -148,14 +153,21 @@ void WindowHost::presentNow() { present(); }
 
 std::int64_t WindowHost::clockMilliseconds() { return static_cast<std::int64_t>(SDL_GetTicks64()); }
 
-KeyPress WindowHost::waitForKey(const Prompt& prompt) {
+std::optional<KeyPress> WindowHost::takeKey() { return state_->keys.pop(); }
+
+// One event: one that SDL holds already, or else the redraw the window asked for and a wait
+// for the next.
+// In a game shared with another device the wait also ends when the network brought something
+// or the game's time comes.
+void WindowHost::awaitInput(const Prompt& prompt) {
     State& s = *state_;
-    for (;;) {
-        if (auto key = s.keys.pop()) return *key;
-        SDL_Event event;
-        s.nextEvent(event);
-        s.handle(event, &prompt);
-    }
+    const WakeSources wake = sharedGameWake();
+    s.network.rearm(wake.descriptor);
+    int milliseconds = -1;
+    if (wake.at) milliseconds = static_cast<int>(std::clamp<std::int64_t>(*wake.at - clockMilliseconds(), 0, 1 << 30));
+    SDL_Event event;
+    if (!s.nextEvent(event, milliseconds) || s.network.isWake(event.type)) return;
+    s.handle(event, &prompt);
 }
 
 // The window goes on answering its events (a redraw, full screen, the close button); the

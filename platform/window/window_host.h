@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "platform/host.h"
 
@@ -17,7 +18,8 @@ public:
     void present() override;
     void presentNow() override;
     std::int64_t clockMilliseconds() override;
-    KeyPress waitForKey(const Prompt& prompt) override;
+    std::optional<KeyPress> takeKey() override;
+    void awaitInput(const Prompt& prompt) override;
     void pause(int milliseconds) override;
     // With a code other than 0 the text screen's rows also go to standard error, since the
     // window that showed them is gone.

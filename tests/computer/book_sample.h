@@ -1,6 +1,6 @@
-// Re-solving a random sample of the opening book's positions: each column the book plays in
-// a position must keep the solver's value of it, in the position as its key counts it and in
-// its mirror image, as a game may meet either. The sample's seed is DROBBLETOP_BOOK_SEED when
+// Re-solving a random sample of the opening book's positions: the book's value of a position
+// must be the solver's, and each column the book plays there must keep it, in the position as
+// its key counts it and in its mirror image, as a game may meet either. The sample's seed is DROBBLETOP_BOOK_SEED when
 // that is set, else a fresh one; it is printed, so that a failure can be replayed.
 #pragma once
 
@@ -68,6 +68,7 @@ inline std::string pictureOfPosition(const BitBoard& position) {
 }
 
 inline void expectColumnsKeep(const BitBoard& position, int value) {
+    EXPECT_EQ(bookValue(position), value) << "the book's value";
     const std::optional<unsigned> columns = bookColumns(position);
     ASSERT_TRUE(columns.has_value()) << "not in the book";
     ASSERT_NE(*columns, 0u);

@@ -1,6 +1,6 @@
-// The levels: what each takes at once, how their names are read, perfect play from either
-// side, which must never end worse than the empty board's value, and the good level's rating
-// of the columns against a plain search.
+// The levels: what each promises, in a table with a row per level, checked for every level
+// that makes the promise; how their names are read; and the good level's rating of the
+// columns against a plain search.
 #include "computer/levels.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "computer/open_lines.h"
 #include "computer/random.h"
@@ -17,6 +18,42 @@
 #include "tests/rules/board_picture.h"
 
 namespace {
+
+// What a level promises. A weaker level promises less: one that plays at random is a row
+// that promises only to play every column.
+struct Promises {
+    std::string_view level;
+    bool takesAWinAtOnce;
+    bool blocksALossAtOnce;
+    bool playsEveryColumn;             // sometimes, where there is nothing at once to win or block
+    bool variesAmongEqualMoves;        // its games against itself differ from seed to seed
+    bool neverLosesFromTheEmptyBoard;  // against every level of the table, from either side
+};
+
+const Promises PROMISES[] = {
+    // level     win   block  every column  varies  never loses
+    {"easy",     true, true,  true,         true,   false},
+    {"good",     true, true,  false,        true,   false},
+    {"perfect",  true, true,  false,        true,   true},
+};
+
+// The levels of the table that make the promise (a row of no level is the next test's).
+std::vector<const ComputerLevel*> levelsThat(bool Promises::*promise) {
+    std::vector<const ComputerLevel*> levels;
+    for (const Promises& row : PROMISES)
+        if (const ComputerLevel* level = computerLevelNamed(row.level); level != nullptr && row.*promise)
+            levels.push_back(level);
+    return levels;
+}
+
+TEST(Levels, eachLevelOfTheTableHasItsRowOfPromises) {
+    for (const ComputerLevel& level : COMPUTER_LEVELS)
+        EXPECT_EQ(std::count_if(std::begin(PROMISES), std::end(PROMISES),
+                                [&level](const Promises& row) { return row.level == level.name; }),
+                  1)
+            << level.name;
+    for (const Promises& row : PROMISES) EXPECT_NE(computerLevelNamed(row.level), nullptr) << row.level;
+}
 
 constexpr int TRIES = 40;  // the levels pick at random, so each position is asked often
 
@@ -27,59 +64,71 @@ struct ForcedCase {
 };
 
 // Player 1 is on the move in every position (an even number of coins).
-const ForcedCase FORCED_CASES[] = {
+const ForcedCase WIN_CASES[] = {
     {"win in a column", {".......", ".......", "..1....", "..1.2..", "..1.22."}, 3},
     {"win in a row, in its gap", {".......", ".......", ".......", "2.2....", "111.2.."}, 4},
     {"win on a rising diagonal", {".......", ".......", "..12...", ".121...", "1212..2"}, 4},
     {"win on a falling diagonal", {".......", ".......", "21.....", "121....", "2221..1"}, 1},
     {"a win beats the block", {".......", ".......", "1......", "1......", "1.222.."}, 1},
+};
+const ForcedCase BLOCK_CASES[] = {
     {"block in a column", {".......", ".......", "...2...", "1..2...", "1..2..1"}, 4},
     {"block in a row", {".......", ".......", ".......", "..1....", "1.2221."}, 2},
     {"block on a diagonal", {".......", ".......", "..22...", ".211...", "2112..1"}, 4},
 };
 
-const ComputerLevel& levelNamed(std::string_view name) { return *computerLevelNamed(name); }
-
-TEST(Levels, everyLevelTakesAWinAndBlocksALossAtOnce) {
-    for (const ComputerLevel& level : COMPUTER_LEVELS)
-        for (const ForcedCase& c : FORCED_CASES) {
-            SCOPED_TRACE(testing::Message() << "level " << level.name << ", " << c.what);
+template <std::size_t N>
+void expectForcedColumns(bool Promises::*promise, const ForcedCase (&cases)[N]) {
+    for (const ComputerLevel* level : levelsThat(promise))
+        for (const ForcedCase& c : cases) {
+            SCOPED_TRACE(testing::Message() << "level " << level->name << ", " << c.what);
             const Board board = boardFromPicture(c.picture);
             ASSERT_EQ(playerToMove(board), 1);
             ASSERT_FALSE(ownsLine(board, 1) || ownsLine(board, 2));
             for (int i = 0; i < TRIES; ++i) {
                 seedComputer(static_cast<std::uint64_t>(i));
-                ASSERT_EQ(level.column(board), c.column);
+                ASSERT_EQ(level->column(board), c.column);
             }
         }
 }
 
-// With nothing at once to win or block, easy plays anywhere, every column in its turn.
-TEST(Levels, easyOtherwiseTriesEveryColumn) {
+TEST(Levels, takeAWinAtOnce) { expectForcedColumns(&Promises::takesAWinAtOnce, WIN_CASES); }
+TEST(Levels, blockALossAtOnce) { expectForcedColumns(&Promises::blocksALossAtOnce, BLOCK_CASES); }
+
+// With nothing at once to win or block, such a level plays anywhere, every column in its turn.
+TEST(Levels, playEveryColumnWithNothingToWinOrBlock) {
     const Board board = boardFromPicture({".......", ".......", ".......", ".......", "...12.."});
-    std::array<int, BOARD_COLUMNS> chosen{};
-    for (int i = 0; i < 700; ++i) {
-        seedComputer(static_cast<std::uint64_t>(i));
-        ++chosen[levelNamed("easy").column(board) - 1];
+    for (const ComputerLevel* level : levelsThat(&Promises::playsEveryColumn)) {
+        std::array<int, BOARD_COLUMNS> chosen{};
+        for (int i = 0; i < 700; ++i) {
+            seedComputer(static_cast<std::uint64_t>(i));
+            ++chosen[level->column(board) - 1];
+        }
+        for (int column = 0; column < BOARD_COLUMNS; ++column)
+            EXPECT_GT(chosen[column], 50) << level->name << ", column " << column + 1;
     }
-    for (int column = 0; column < BOARD_COLUMNS; ++column) EXPECT_GT(chosen[column], 50) << "column " << column + 1;
 }
 
-// The good level picks among equally good columns, so its games against itself differ.
-TEST(Levels, goodVariesAmongEquallyGoodColumns) {
-    std::set<std::string> games;
-    for (int game = 0; game < 8; ++game) {
-        seedComputer(static_cast<std::uint64_t>(game));
-        std::string columns;
-        const auto good = [&columns](const Board& board) {
-            const int column = levelNamed("good").column(board);
-            columns += static_cast<char>('0' + column);
-            return column;
-        };
-        EXPECT_NE(playOut(good, good), Outcome::IllegalMove);
-        games.insert(columns);
+// The level's moves in a game against itself, as column digits.
+std::string gameAgainstItself(const ComputerLevel& level, std::uint64_t seed) {
+    seedComputer(seed);
+    std::string columns;
+    const auto play = [&columns, &level](const Board& board) {
+        const int column = level.column(board);
+        columns += static_cast<char>('0' + column);
+        return column;
+    };
+    EXPECT_NE(playOut(play, play), Outcome::IllegalMove) << level.name << ", seed " << seed;
+    return columns;
+}
+
+// Such a level picks among equally good columns, so its games against itself differ.
+TEST(Levels, varyAmongEquallyGoodColumns) {
+    for (const ComputerLevel* level : levelsThat(&Promises::variesAmongEqualMoves)) {
+        std::set<std::string> games;
+        for (std::uint64_t seed = 0; seed < 8; ++seed) games.insert(gameAgainstItself(*level, seed));
+        EXPECT_GE(games.size(), 4u) << level->name;
     }
-    EXPECT_GE(games.size(), 4u);
 }
 
 TEST(Levels, areFoundByTheirNamesAlone) {
@@ -90,23 +139,14 @@ TEST(Levels, areFoundByTheirNamesAlone) {
 }
 
 TEST(Levels, theSameSeedPlaysTheSameGame) {
-    const auto gameWithSeed = [](std::uint64_t seed) {
-        seedComputer(seed);
-        std::string columns;
-        Board board{};
-        for (int coins = 0; coins < 12; ++coins) {
-            const int column = levelNamed("easy").column(board);
-            columns += static_cast<char>('0' + column);
-            dropCoin(board, column, playerToMove(board));
-        }
-        return columns;
-    };
-    EXPECT_EQ(gameWithSeed(12345), gameWithSeed(12345));
-    EXPECT_NE(gameWithSeed(12345), gameWithSeed(54321));
+    for (const ComputerLevel& level : COMPUTER_LEVELS)
+        EXPECT_EQ(gameAgainstItself(level, 12345), gameAgainstItself(level, 12345)) << level.name;
+    for (const ComputerLevel* level : levelsThat(&Promises::variesAmongEqualMoves))
+        EXPECT_NE(gameAgainstItself(*level, 12345), gameAgainstItself(*level, 54321)) << level->name;
 }
 
 // Under perfect play the empty board is a draw (the opening book's sample checks its first
-// columns against the solver): perfect play must end no worse, from either side.
+// columns against the solver): such a level must end no worse, from either side.
 constexpr int GAMES_PER_PAIRING = 40;
 
 // 1 a win, 0 a draw, -1 a loss, for the given player.
@@ -115,22 +155,20 @@ int valueFor(Outcome outcome, Cell player) {
     return (outcome == Outcome::FirstWins) == (player == 1) ? 1 : -1;
 }
 
-void perfectNeverEndsWorse(const ComputerLevel& other) {
-    const auto perfect = levelNamed("perfect").column;
-    for (int game = 0; game < GAMES_PER_PAIRING; ++game) {
-        seedComputer(static_cast<std::uint64_t>(1000 + game));
-        const Outcome perfectFirst = playOut(perfect, other.column);
-        EXPECT_NE(perfectFirst, Outcome::IllegalMove);
-        EXPECT_GE(valueFor(perfectFirst, 1), 0) << "game " << game << ", perfect first";
-        const Outcome perfectSecond = playOut(other.column, perfect);
-        EXPECT_NE(perfectSecond, Outcome::IllegalMove);
-        EXPECT_GE(valueFor(perfectSecond, 2), 0) << "game " << game << ", perfect second";
-    }
+TEST(Levels, neverEndWorseThanADrawFromTheEmptyBoard) {
+    for (const ComputerLevel* level : levelsThat(&Promises::neverLosesFromTheEmptyBoard))
+        for (const ComputerLevel& other : COMPUTER_LEVELS)
+            for (int game = 0; game < GAMES_PER_PAIRING; ++game) {
+                SCOPED_TRACE(testing::Message() << level->name << " against " << other.name << ", game " << game);
+                seedComputer(static_cast<std::uint64_t>(1000 + game));
+                const Outcome first = playOut(level->column, other.column);
+                EXPECT_NE(first, Outcome::IllegalMove);
+                EXPECT_GE(valueFor(first, 1), 0) << "moving first";
+                const Outcome second = playOut(other.column, level->column);
+                EXPECT_NE(second, Outcome::IllegalMove);
+                EXPECT_GE(valueFor(second, 2), 0) << "moving second";
+            }
 }
-
-TEST(Levels, perfectNeverEndsWorseThanADrawAgainstEasy) { perfectNeverEndsWorse(levelNamed("easy")); }
-TEST(Levels, perfectNeverEndsWorseThanADrawAgainstGood) { perfectNeverEndsWorse(levelNamed("good")); }
-TEST(Levels, perfectNeverEndsWorseThanADrawAgainstItself) { perfectNeverEndsWorse(levelNamed("perfect")); }
 
 // Good's search written out plainly: every column to the full depth, nothing pruned, on its
 // own scale of a win (any scale above the estimate's range orders the moves alike).

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 #include <set>
 
@@ -74,6 +75,29 @@ TEST(OpeningBook, dropsTheFirstCoinIntoAnyOfColumnsTwoToSix) {
         chosen.insert(perfectColumn(BitBoard{}) + 1);
     }
     EXPECT_EQ(chosen, (std::set<int>{2, 3, 4, 5, 6}));
+}
+
+// The book keeps a position and its mirror image once, with the columns of one of them; in a
+// position that is its own mirror image it offers the mirror image of each of those columns
+// too, so that the perfect level varies there as well. A symmetric position whose column
+// lies off the centre gets a second one so.
+TEST(OpeningBook, offersTheMirrorImageOfEveryColumnInASymmetricPosition) {
+    int widened = 0;
+    for (const int coins : bookLayers(0, BOARD_CELLS))
+        for (int i = 0; i < bookPositions(coins); ++i) {
+            const BookPosition kept = bookPosition(coins, i);
+            if (!isSymmetric(kept.position)) continue;
+            SCOPED_TRACE(pictureOfPosition(kept.position));
+            const std::optional<unsigned> columns = bookColumns(kept.position);
+            ASSERT_TRUE(columns.has_value());
+            EXPECT_EQ(*columns & kept.columns, kept.columns);
+            for (int column = 0; column < BOARD_COLUMNS; ++column)
+                if ((*columns >> column & 1u) != 0) {
+                    EXPECT_NE(*columns >> (BOARD_COLUMNS - 1 - column) & 1u, 0u) << "column " << column + 1;
+                }
+            widened += *columns != kept.columns;
+        }
+    EXPECT_GT(widened, 0) << "no symmetric position keeps a column off the centre alone";
 }
 
 // A position the perfect level never lets a game reach, and one deeper than the book.

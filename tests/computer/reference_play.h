@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <vector>
 
@@ -30,9 +32,12 @@ inline bool ownsLine(const Board& board, Cell player) {
     return false;
 }
 
-// A position that a game can reach with `empty` cells left and no line on the board.
+// A position that a game can reach with `empty` cells left and no line on the board. One
+// comes within a few hundred random games; when none comes in far more, the line table
+// holds a line of fewer than four cells, and the test ends here instead of looping.
 inline Board randomReachablePosition(std::mt19937& dice, int empty) {
-    for (;;) {
+    constexpr int MOST_GAMES = 100000;
+    for (int game = 0; game < MOST_GAMES; ++game) {
         Board board{};
         bool lineFormed = false;
         for (int coins = 0; coins < BOARD_CELLS - empty && !lineFormed; ++coins) {
@@ -45,6 +50,9 @@ inline Board randomReachablePosition(std::mt19937& dice, int empty) {
         }
         if (!lineFormed) return board;
     }
+    std::fprintf(stderr, "%d random games with %d empty cells all formed a line: is the line table right?\n",
+                 MOST_GAMES, empty);
+    std::abort();
 }
 
 // The value for the player on the move as the computer counts it: a win with the c-th coin

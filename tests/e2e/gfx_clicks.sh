@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Clicks in the real window under Xvfb, through the window's scaling: a click on each choice as
 # the screen shows it is that choice (a language's word, a menu entry's line, a colour's entry
-# in the table, a column of the board, Y or N of the replay prompt), and a click at a wait for
-# any key or Enter is that key. A click on a bar or the panel at the move prompt does nothing;
-# the second click of a double click is no second move; a click and a key a moment apart are
-# taken in the order they came.
+# in the table, a column of the board, Y or N of the replay prompt whatever was typed before
+# it), and a click at a wait for any key or Enter is that key. A click on a bar or the panel at
+# the move prompt does nothing; the second click of a double click is no second move; a click
+# and a key a moment apart are taken in the order they came.
 set -euo pipefail
 bin=$(cd "$1" && pwd)
 source "$(dirname "$0")/tools/gfx_session.bash"
@@ -71,7 +71,7 @@ for column in 1 5 1 5 1; do click_frame $((50 + 90 * (column - 1))) 200; sleep 0
 expect_screen result --starts 1 "Ann has won this game!"
 click_frame 320 240                       # Enter
 expect_screen replay --row 1 "One\`s more? [Y/N]"
-click_frame $(cell 16 1)                  # "N"
+key_then_click x $(cell 16 1)             # "x" typed, then "N": the click is the answer
 expect_screen farewell --row 1 "Thank you for playing our game! See you later..."
 click_frame 320 240
 expect_exit 0

@@ -64,7 +64,7 @@ template <class Build>
 Edition withPlannedComputer(Build build, ScriptedHost& host, const Side& side, std::string_view columns,
                             int thinkingMilliseconds) {
     planned = {columns, 0, &host, thinkingMilliseconds, {}};
-    Edition edition = build(StartOptions{&defaultComputerLevel(), side.computerFirst, 1});
+    Edition edition = build(StartOptions{&defaultComputerLevel(), side.computerFirst, 1, {}, {}});
     edition.computerColumn = &plannedColumn;
     return edition;
 }
@@ -312,7 +312,7 @@ TEST(ComputerGame, EveryLevelPlaysAWholeGameToTheReplayPromptOnEitherSide) {
     for (const ComputerLevel& level : COMPUTER_LEVELS)
         for (const Side& side : SIDES) {
             SCOPED_TRACE(testing::Message() << level.name << ", " << side.name);
-            GameRun run(StartOptions{&level, side.computerFirst, 3});
+            GameRun run(StartOptions{&level, side.computerFirst, 3, {}, {}});
             run.type("Ann\r");
             // The human fills the columns from the left; a full column is refused and the key
             // after it acknowledges the message.

@@ -213,4 +213,37 @@ TEST(PointerChoices, TheReplayAnswersAreTheLettersBetweenThePromptsBrackets) {
     }
 }
 
+// In the graphics edition, which reads the replay answer as a line, a click on Y or N is that
+// answer whatever was typed before it: the typed characters are rubbed out, and the line
+// shows the answer alone.
+TEST(PointerChoices, AClickOnAReplayAnswerReplacesWhatWasTypedBeforeIt) {
+    const std::string fullLine(LINE_INPUT_LIMIT, 'n');
+    const struct {
+        const char* what;
+        char language;
+        std::string typed;
+        int answerColumn;  // of the prompt's bracketed letter on row 1
+        std::string_view answer;
+        int exitCode;            // the menu waits after a wrong key; the farewell ends with 0
+        std::string_view shown;  // on the screen the answer leads to
+    } cases[] = {
+        {"English: n, then Y", 'e', "n", 14, "Y", SCRIPT_ENDED, "_s_tart game"},
+        {"English: x, then N", 'e', "x", 16, "N", 0, "See you later"},
+        {"English: yes rubbed out in part, then N", 'e', "yes\b", 16, "N", 0, "See you later"},
+        {"English: a line typed to its limit, then Y", 'e', fullLine, 14, "Y", SCRIPT_ENDED, "_s_tart game"},
+        {"German: n, then J", 'd', "n", 16, "J", SCRIPT_ENDED, "_S_piel starten"},
+        {"German: j, then N", 'd', "j", 18, "N", 0, "Bis sp"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.what << ": " << c.answer);
+        ProgramRun run(graphicsEdition({}));
+        run.keys(std::string(1, c.language) + "s49Ann\rBen\r1212121\r").keys(c.typed);
+        run.click(textCell(c.answerColumn, 1)).keys("x");
+        EXPECT_EQ(run.run(), c.exitCode);
+        // The click's letter and its Enter come at one wait, so what the line showed is not
+        // seen; the screen the answer leads to is.
+        EXPECT_NE(run.screen().find(c.shown), std::string::npos) << run.screen();
+    }
+}
+
 }  // namespace

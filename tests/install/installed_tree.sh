@@ -2,12 +2,15 @@
 # The game installed into a scratch folder with scripts/install, one step per call:
 #   installed_tree.sh STEP BUILD TREE
 # install: puts BUILD into TREE/root under /usr/local, beside a menu entry of another program;
-# files, menu_entries, metainfo, manuals: check what it installed;
+# files, menu_entries, metainfo, manuals: check what it installed (the manuals against the
+# installed programs' --help);
 # uninstall: removes it with scripts/uninstall, which must leave the other program's file.
 set -euo pipefail
 step=$1 build=$2 tree=$3
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/installed_files.bash"
+source "$here/help_text.bash"
+source "$here/manual_pages.bash"
 
 prefix=/usr/local
 root=$tree/root
@@ -31,6 +34,7 @@ files() {
 }
 
 menu_entries() {
+  expect_menu_entries "$root" "$prefix"
   local entry output
   for entry in "$share"/applications/drobbletop-*.desktop; do
     output=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate: $output"
@@ -39,22 +43,21 @@ menu_entries() {
 }
 
 metainfo() {
+  expect_metainfo "$root" "$prefix"
   local output
   output=$(appstreamcli validate --no-net "$share"/metainfo/*.metainfo.xml 2>&1) \
     || fail "appstreamcli: $output"
   if grep -E '^[EW]:' <<<"$output"; then fail "appstreamcli reports errors or warnings"; fi
 }
 
-# Each page renders without a warning, and the German ones are German.
+# Each page in both languages against its installed program's --help.
 manuals() {
-  local language page folder heading text
-  for language in en de; do
-    for page in drobbletop-txt drobbletop-gfx; do
-      if [ $language = en ]; then folder=man6 heading=NAME; else folder=de/man6 heading=BEZEICHNUNG; fi
-      text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$share/man/$folder/$page.6.gz" 2>"$tree/warnings") \
-        || fail "man cannot render $folder/$page.6.gz"
-      [ ! -s "$tree/warnings" ] || fail "man warns about $folder/$page.6.gz: $(cat "$tree/warnings")"
-      grep -qx "$heading" <<<"$text" || fail "$folder/$page.6.gz has no section $heading"
+  local edition help language folder
+  for edition in txt gfx; do
+    help=$("$root$prefix/games/drobbletop-$edition" --help)
+    for language in en de; do
+      if [ $language = en ]; then folder=man6; else folder=$language/man6; fi
+      check_manual "$share/man/$folder/drobbletop-$edition.6.gz" $language "$help"
     done
   done
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package made from the build: lintian finds no errors or warnings, its
 # dependencies include the fonts' package, and unpacked into a scratch root it holds the
-# expected files under /usr, with a drobbletop-txt that runs.
+# expected files under /usr, with menu entries and a metainfo that name what is installed,
+# and a drobbletop-txt that runs.
 #   package.sh BUILD VERSION
 set -euo pipefail
 build=$1 version=$2
@@ -25,6 +26,8 @@ done
 
 dpkg -x "$deb" "$work/root"
 expect_installed "$work/root" /usr
+expect_menu_entries "$work/root" /usr
+expect_metainfo "$work/root" /usr
 output=$("$work/root/usr/games/drobbletop-txt" --version)
 [ "$output" = "drobbletop-txt $version" ] || fail "the installed drobbletop-txt --version says '$output'"
 echo "package: $(basename "$deb") passes"

@@ -56,7 +56,7 @@ std::uint8_t computerPlayerOf(Opponent opponent) {
 }
 
 Edition playedEdition(EditionKind kind, Opponent opponent, std::uint64_t seed) {
-    const StartOptions options{opponent.computer, opponent.computerFirst, seed};
+    const StartOptions options{opponent.computer, opponent.computerFirst, seed, {}, {}};
     if (opponent.computer != nullptr && searchesWithTheSolversTable(*opponent.computer)) clearTranspositionTable();
     return kind == EditionKind::Text ? textEdition(options) : graphicsEdition(options);
 }

@@ -9,7 +9,7 @@ void RecordingHost::record(void* self, std::size_t keysRead) {
     if (graphicsIsOpen()) graphics = std::make_shared<const Framebuffer>(framebuffer());
     const Prompt& prompt = recorder.host.prompt();
     recorder.waits_.push_back({keysRead, textScreen(), std::move(graphics), graphicsState(), recorder.host.presents(),
-                               prompt.kind, {prompt.choices.begin(), prompt.choices.end()}});
+                               prompt.kind, prompt.owner, {prompt.choices.begin(), prompt.choices.end()}});
     if (recorder.alsoAtEveryWait) recorder.alsoAtEveryWait(recorder.waits_.back());
 }
 

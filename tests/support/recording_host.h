@@ -25,6 +25,7 @@ struct WaitRecord {
     GraphicsState graphicsState;
     std::size_t presents;                    // how often the host presented before this wait
     PromptKind promptKind;                   // what the game waited for
+    KeyOwner promptOwner;                    // whose keys it took
     std::vector<Choice> choices;             // and the choices it offered the pointer
 };
 

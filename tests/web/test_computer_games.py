@@ -42,16 +42,26 @@ def test_default_level(browser):
 
 
 # Addresses the start options' parser refuses, as it refuses the same on the command line, and
-# what the notice says in each language (the value as the address gives it, decoded).
+# what the notice says in each language: the parameter as the address gives it, decoded, as
+# the programs name the whole argument.
 REFUSED = [
-    ('drobbletop-gfx.html?computer=hard', 'Unknown level “hard”', 'Unbekannte Spielstärke „hard“'),
-    ('drobbletop-gfx.html?computer=', 'Unknown level “”', 'Unbekannte Spielstärke „“'),
-    ('drobbletop-txt.html?computer=easy%00junk', 'Unknown level “easy', 'Unbekannte Spielstärke „easy'),
-    ('drobbletop-txt.html?computer=easy&seed=16%00x', 'Invalid seed “16', 'Ungültiger Startwert „16'),
-    ('drobbletop-txt.html?computer&seed=18446744073709551616', 'Invalid seed “18446744073709551616”',
-     'Ungültiger Startwert „18446744073709551616“'),
-    ('drobbletop-gfx.html?computer=easy&computer=good', 'Given twice: “good”', 'Doppelt angegeben: „good“'),
+    ('drobbletop-gfx.html?computer=hard', 'Unknown level in “computer=hard”', 'Unbekannte Spielstärke in „computer=hard“'),
+    ('drobbletop-gfx.html?computer=', 'Unknown level in “computer=”', 'Unbekannte Spielstärke in „computer=“'),
+    ('drobbletop-txt.html?computer=easy%00junk', 'Unknown level in “computer=easy', 'Unbekannte Spielstärke in „computer=easy'),
+    ('drobbletop-txt.html?computer=easy&seed=16%00x', 'Invalid seed in “seed=16', 'Ungültiger Startwert in „seed=16'),
+    ('drobbletop-txt.html?computer&seed=18446744073709551616', 'Invalid seed in “seed=18446744073709551616”',
+     'Ungültiger Startwert in „seed=18446744073709551616“'),
+    ('drobbletop-gfx.html?computer=easy&computer=good', 'Given twice: “computer=good”', 'Doppelt angegeben: „computer=good“'),
+    ('drobbletop-txt.html?seed=1&seed=2', 'Given twice: “seed=2”', 'Doppelt angegeben: „seed=2“'),
+    ('drobbletop-txt.html?computer-first=1', 'Unknown parameter “computer-first=1”', 'Unbekannte Angabe „computer-first=1“'),
+    ('drobbletop-txt.html?computer-first=yes', 'Unknown parameter “computer-first=yes”',
+     'Unbekannte Angabe „computer-first=yes“'),
+    ('drobbletop-gfx.html?computer-first=', 'Unknown parameter “computer-first=”', 'Unbekannte Angabe „computer-first=“'),
 ]
+
+# Addresses whose other parameters, however long, are left alone: the game starts as asked.
+LONG_ADDRESSES = ['drobbletop-txt.html?x=' + 'x' * 520,
+                  'drobbletop-gfx.html?utm_campaign=' + 'spring-' * 300 + '&computer=easy&seed=3']
 
 
 def test_refused_addresses(browser):
@@ -64,6 +74,9 @@ def test_refused_addresses(browser):
         check(browser.script('return document.getElementById("end").dataset.exitCode') == '2', f'{address}: exit code 2')
         browser.press('e', 'KeyE')
         check(browser.waits() == 0, f'{address}: the game does not start')
+    for address in LONG_ADDRESSES:
+        browser.open(address)
+        check(not browser.ended(), f'{address[:40]}...: the game starts')
     # The whole 64-bit range is a seed: the game starts.
     browser.open('drobbletop-txt.html?computer&seed=18446744073709551615')
     check(not browser.ended(), 'the largest seed starts the game')

@@ -2,8 +2,9 @@
 character; a missing or broken font, and a page opened as a file, are said at once in both
 languages and no game starts; the second click of a double click is no second move, while a
 quick click on another column is; a click is taken at the frame pixel under it, not the
-nearest one; on a touch screen a long press is no tap and opens no menu; leaving asks first
-only while a game is under way."""
+nearest one; on a touch screen a long press is no tap and opens no menu, on the picture and
+on a button, and Enter at the name closes the keyboard before the computer moves; leaving asks
+first only while a game is under way."""
 
 import os
 import shutil
@@ -23,7 +24,9 @@ def input_text(browser, text):
 
 
 def test_paste(browser):
-    for pasted, kept in (('a' * 62 + 'ü' + 'b' * 10, 'a' * 62 + 'ü' + 'b' * 10), ('x' * 300, 'x' * 126)):
+    # A name with a combining accent is composed first: "José" as the code page has it.
+    for pasted, kept in (('a' * 62 + 'ü' + 'b' * 10, 'a' * 62 + 'ü' + 'b' * 10), ('x' * 300, 'x' * 126),
+                         ('Jose\u0301', 'José'), ('Rene\u0301e Zoe\u0308', 'Renée Zoë')):
         _, frames = browser.native_frames('text', typed('es' + kept + '\r'))
         browser.open('drobbletop-txt.html')
         browser.press_and_wait(typed('es'))
@@ -40,24 +43,59 @@ def refused(browser, page, words):
     check(browser.waits() == 0, 'no game starts')
 
 
-def test_fonts_and_files(browser):
-    for font, damage in (('cp850-8x8.psf', None), ('cp850-8x16.psf', b'PSF?' * 8)):
-        folder = tempfile.mkdtemp(prefix='drobbletop-font-')
+def damaged_pages(browser, path, damage):
+    """A copy of the pages with the file at `path` removed (damage None), or its bytes
+    replaced by what damage(bytes) gives; its folder."""
+    folder = tempfile.mkdtemp(prefix='drobbletop-damaged-')
+    shutil.copytree(browser.pages, folder, dirs_exist_ok=True)
+    path = os.path.join(folder, path)
+    if damage is None:
+        os.remove(path)
+    else:
+        with open(path, 'rb') as file:
+            damaged = damage(file.read())
+        with open(path, 'wb') as file:
+            file.write(damaged)
+    return folder
+
+
+def forget_expected_errors(browser, file):
+    """The missing file's own fetch is an error of the browser's: the one expected."""
+    browser.collect_console()
+    browser.console = [entry for entry in browser.console if file not in entry['message']]
+
+
+# The program's files missing, empty or cut in half: said as a missing font is.
+BROKEN_PROGRAMS = [('drobbletop.wasm', None), ('drobbletop.wasm', lambda data: b''),
+                   ('drobbletop.wasm', lambda data: data[:len(data) // 2]), ('drobbletop.js', None),
+                   ('drobbletop.js', lambda data: data[:len(data) // 2])]
+
+
+def test_program_files(browser):
+    for file, damage in BROKEN_PROGRAMS:
+        folder = damaged_pages(browser, file, damage)
         try:
-            shutil.copytree(browser.pages, folder, dirs_exist_ok=True)
-            path = os.path.join(folder, 'fonts', font)
-            if damage is None:
-                os.remove(path)
-            else:
-                with open(path, 'wb') as file:
-                    file.write(damage)
+            browser.serve(folder)
+            for page in ('drobbletop-gfx.html', 'drobbletop-txt.html'):
+                refused(browser, browser.url(page), [file, 'Die Datei', 'The file', 'Webserver', 'web server'])
+                check(browser.script('return document.getElementById("end").dataset.exitCode') == '1',
+                      f'{file}: exit code 1')
+            browser.stop_serving()
+            forget_expected_errors(browser, file)
+        finally:
+            shutil.rmtree(folder)
+    browser.serve(browser.pages)
+
+
+def test_fonts_and_files(browser):
+    for font, damage in (('cp850-8x8.psf', None), ('cp850-8x16.psf', lambda data: b'PSF?' * 8)):
+        folder = damaged_pages(browser, os.path.join('fonts', font), damage)
+        try:
             browser.serve(folder)
             for page in ('drobbletop-gfx.html', 'drobbletop-txt.html'):
                 refused(browser, browser.url(page), [font, 'Die Schrift', 'The font', 'web server'])
             browser.stop_serving()
-            # The missing font's own fetch is an error of the browser's: the one expected.
-            browser.collect_console()
-            browser.console = [entry for entry in browser.console if font not in entry['message']]
+            forget_expected_errors(browser, font)
             refused(browser, 'file://' + os.path.join(folder, 'drobbletop-gfx.html'), ['Webserver', 'web server'])
         finally:
             shutil.rmtree(folder)
@@ -119,6 +157,55 @@ def test_long_press(browser):
     browser.emulate(None, None)
 
 
+def test_long_press_on_buttons(browser):
+    """A long press on a button is no tap either; a tap then chooses it."""
+    browser.emulate(390, 844, 3, touch=True)
+    browser.open('drobbletop-txt.html')
+    english = next(b for b in browser.buttons() if b['label'] == 'English')
+    x, y = english['left'] + english['width'] / 2, english['top'] + english['height'] / 2
+    for seconds in (0.8, 1.5):
+        waits, shown = browser.waits(), browser.frame_hash()
+        browser.hold(x, y, seconds)
+        browser.script('return new Promise(resolve => setTimeout(resolve, 100))')
+        check(browser.waits() == waits and browser.frame_hash() == shown, f'a press of {seconds} s chose the button')
+    waits = browser.waits()
+    time.sleep(0.6)
+    browser.tap(x, y)
+    browser.wait_for(lambda: browser.waits() > waits, 'the tap after the long presses')
+    check(browser.script('return document.documentElement.lang') == 'en', 'the tap chose English')
+    browser.emulate(None, None)
+
+
+def test_keyboard_closes(browser):
+    """Against the computer moving first, Enter at the name closes the keyboard before the
+    computer's coin is drawn, and no button offers it while the computer moves."""
+    browser.emulate(390, 844, 3, touch=True)
+    browser.open('drobbletop-txt.html?computer=easy&computer-first&seed=16')
+    # Not the second tap of a double tap with the last test's.
+    time.sleep(0.6)
+    for label in ('English', 'start game'):
+        waits = browser.waits()
+        browser.tap_button(label)
+        browser.wait_for(lambda: browser.waits() > waits, label)
+    browser.tap(*browser.frame_point(320, 240))
+    browser.wait_for(lambda: browser.script('return document.activeElement.id') == 'keys', 'the field to be focused')
+    browser.script("""window.keyboardClosed = null;
+        document.getElementById('keys').addEventListener('blur', () => {
+          keyboardClosed = {frames: drobbletopPage.counts.frames,
+                            buttons: Array.from(document.querySelectorAll('#choices button')).map(b => b.textContent)};
+        });""")
+    waits = browser.waits()
+    browser.driver.execute_cdp_cmd('Input.insertText', {'text': 'Ann'})
+    browser.wait_for(lambda: browser.waits() > waits, 'the name')
+    waits = browser.waits()
+    browser.press('Enter', 'Enter')
+    browser.wait_for(lambda: browser.waits() > waits, "the computer's first move")
+    closed, frames = browser.script('return [keyboardClosed, drobbletopPage.counts.frames]')
+    check(closed is not None and closed['frames'] < frames and 'Open keyboard' not in closed['buttons'],
+          f"the keyboard closed before the computer's coin ({frames} frames): {closed}")
+    browser.emulate(None, None)
+
+
 def asks_before_leaving(browser):
     return browser.script('return !window.dispatchEvent(new Event("beforeunload", {cancelable: true}))')
 
@@ -138,9 +225,12 @@ def test_leaving(browser):
 def test(browser):
     test_paste(browser)
     test_fonts_and_files(browser)
+    test_program_files(browser)
     test_double_click(browser)
     test_click_position(browser)
     test_long_press(browser)
+    test_long_press_on_buttons(browser)
+    test_keyboard_closes(browser)
     test_leaving(browser)
 
 

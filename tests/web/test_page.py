@@ -86,10 +86,10 @@ def test(browser):
     # Which key events keep the browser's own action: the game's keys do not.
     browser.open('drobbletop-txt.html')
     browser.script('document.addEventListener("keydown", e => window.lastPrevented = e.defaultPrevented)')
-    for key, code, modifiers, prevented in (('Tab', 'Tab', 0, True), ('F5', 'F5', 0, True),
-                                            ('ArrowUp', 'ArrowUp', 0, True), ('Backspace', 'Backspace', 0, True),
-                                            ('Enter', 'Enter', 0, True), ('x', 'KeyX', 0, True),
-                                            ('Dead', 'Equal', 0, False), ('l', 'KeyL', CTRL, False),
+    for key, code, modifiers, prevented in (('Tab', 'Tab', '', True), ('F5', 'F5', '', True),
+                                            ('ArrowUp', 'ArrowUp', '', True), ('Backspace', 'Backspace', '', True),
+                                            ('Enter', 'Enter', '', True), ('x', 'KeyX', '', True),
+                                            ('Dead', 'Equal', '', False), ('l', 'KeyL', CTRL, False),
                                             ('c', 'KeyC', META, False), ('Shift', 'ShiftLeft', SHIFT, False)):
         browser.press(key, code, modifiers)
         check(browser.script('return window.lastPrevented') == prevented, f'{key} prevented: not {prevented}')
@@ -113,7 +113,7 @@ def test(browser):
     # The program's own levels, as it names them when it refuses an unknown one.
     browser.driver.get(browser.url('drobbletop-txt.html?computer=none'))
     browser.wait_for(browser.ended, 'the notice of the unknown level')
-    named = re.search(r'Unknown level “none”: (.*)\.', browser.end_notice()).group(1)
+    named = re.search(r'Unknown level in “computer=none”: (.*)\.', browser.end_notice()).group(1)
     levels = re.split(r', | or ', named)
     check(len(levels) >= 3, f'the levels: {levels}')
 

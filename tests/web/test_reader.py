@@ -3,7 +3,8 @@ each edition can be followed from the text alone, in the chosen language: the me
 the name prompts and what was typed, the board after every move (each column's coins by
 player, from the bottom up) as the picture's name, whose turn it is, each coin dropped (the
 computer's too), a move error, the result and the replay prompt, said in a polite live
-region; each announcement is what changed, not the screen again. The page's language and
+region; each announcement is what changed, not the screen again, and a message or prompt
+shown again after a wrong answer is said again, every time. The page's language and
 the keyboard field's name follow the game's language, and at the end the focus is on the
 button that starts again."""
 
@@ -104,12 +105,43 @@ def follow_computer(browser):
               and 'Your turn Computer' in said, f"the computer's turn and coin said: {said!r}")
 
 
+# Wrong answers given again and again: (edition, language, keys to the prompt, the wrong
+# answer's keys, with the key that a colour's message waits for, and what each wrong answer
+# must have said). Every one of them says its message and the prompt again.
+REPEATED = [
+    ('graphics', 'e', 'es41Ann\rBen\r1212121\r', 'x\r', ['wrong input [Y/N]', 'One`s more? [Y/N]']),
+    ('graphics', 'd', 'ds41Ann\rBen\r1212121\r', 'x\r', ['falsche Eingabe [J/N]', 'Noch`n Spiel? [J/N]']),
+    ('text', 'e', 'esAnn\rBen\r1212121x', 'x', ['wrong input [Y/N]', 'One`s more? [Y/N]']),
+    ('text', 'd', 'dsAnn\rBen\r1212121x', 'x', ['falsche Eingabe [J/N]', 'Noch`n Spiel? [J/N]']),
+    ('graphics', 'e', 'es4', '4x', ['This color is already in use of player 1!', 'Your color player 2 ?']),
+    ('graphics', 'd', 'ds4', '4x', ['Diese Farbe ist schon im Besitz von Spieler 1!', 'Deine Farbe Spieler 2 ?']),
+    ('graphics', 'e', 'es4', '0x', ['Color doesn`t exist!', 'Your color player 2 ?']),
+    ('graphics', 'd', 'ds4', '0x', ['Farbe existiert nicht!', 'Deine Farbe Spieler 2 ?']),
+]
+
+
+def follow_repeats(browser):
+    for edition, language, opening, wrong, messages in REPEATED:
+        browser.open(PAGES[edition])
+        browser.press_and_wait(typed(opening))
+        browser.script('''window.saidLog = [];
+            const said = document.getElementById('said');
+            new MutationObserver(() => saidLog.push(said.textContent)).observe(said, {childList: true});''')
+        for time in range(3):
+            browser.script('saidLog.length = 0')
+            browser.press_and_wait(typed(wrong))
+            said = '\n'.join(browser.script('return saidLog'))
+            check(all(message in said for message in messages),
+                  f'{edition}, {language}: the wrong answer {wrong!r} number {time + 1} said {said!r}')
+
+
 def test(browser):
     follow_game(browser, 'text', 'e')
     follow_game(browser, 'graphics', 'e')
     follow_game(browser, 'graphics', 'd')
     follow_game(browser, 'text', 'd')
     follow_computer(browser)
+    follow_repeats(browser)
 
 
 run(test)

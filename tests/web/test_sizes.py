@@ -1,8 +1,9 @@
 """The picture fills the screen: the largest area of its shape that the viewport leaves; at two
 or more device pixels per frame pixel shown sharp at the largest whole number of them,
 below that drawn at the next whole number and smoothed down. A laptop of 1366 x 768 shows it
-at least 960 CSS pixels wide, 1920 x 1080 at twice the size, sharp; a change of the device
-pixel ratio alone lays it out again. On a phone upright it takes the width, with the buttons
+at least 960 CSS pixels wide, 1920 x 1080 at twice the size, sharp, and a fit between whole
+numbers (1440 CSS pixels at 1.25) at the whole number below it, inside the viewport; every
+change of the device pixel ratio alone lays it out again. On a phone upright it takes the width, with the buttons
 below; on its side the buttons stand beside it, and above a keyboard it stays whole."""
 
 from web_page import check, run, typed
@@ -41,11 +42,23 @@ def test(browser):
         browser.script('resolutionQueries.forEach(query => query.dispatchEvent(new Event("change")))')
         shown = settled(browser, lambda l: l['buffer'] == 640, 'a new device pixel ratio')
         check(shown['width'] == 960 and shown['sharp'], f'at 2 device pixels per CSS pixel, three per frame pixel: {shown}')
+        # And every change after it: at 1.5, 1024 CSS pixels of height hold 2.4 device pixels per
+        # frame pixel, so two.
+        browser.emulate(1366, 768, 1.5)
+        browser.script('resolutionQueries.forEach(query => query.dispatchEvent(new Event("change")))')
+        shown = settled(browser, lambda l: abs(l['width'] - 640 * 2 / 1.5) < 0.5, 'a second new device pixel ratio')
+        check(shown['buffer'] == 640 and shown['sharp'], f'at 1.5 device pixels per CSS pixel, two per frame pixel: {shown}')
 
         browser.emulate(1920, 1080, 1)
         shown = settled(browser, lambda l: l['viewport'] == [1920, 1080] and l['width'] > 960, 'the large screen')
         check(shown['width'] == 1280 and shown['height'] == 960 and shown['buffer'] == 640 and shown['sharp'],
               f'1920 x 1080: twice the size, sharp: {shown}')
+
+        # A fit of 2.8 (1440 CSS pixels at 1.25): two device pixels per frame pixel, whole in view.
+        browser.emulate(1440, 1080, 1.25)
+        shown = settled(browser, lambda l: l['viewport'] == [1440, 1080] and l['width'] != 1280, 'the fractional fit')
+        check(abs(shown['width'] - 1024) < 0.5 and shown['sharp'] and shown['left'] >= 0 and shown['top'] >= 0
+              and shown['right'] <= 1440 and shown['bottom'] <= 1080, f'1440 x 1080 at 1.25: inside the viewport: {shown}')
 
         browser.emulate(390, 844, 3, touch=True)
         browser.open(page)

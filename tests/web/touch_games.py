@@ -29,9 +29,22 @@ def wait_for_answer(browser, before, what):
     browser.wait_for(lambda: browser.waits() > before or browser.ended(), f'an answer to {what}')
 
 
+def luminance(rgb):
+    """The relative luminance of a CSS colour "rgb(r, g, b)" (WCAG 2)."""
+    channels = [int(part) / 255 for part in rgb[rgb.index('(') + 1:rgb.index(')')].split(',')[:3]]
+    linear = [c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4 for c in channels]
+    return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+
+
+def contrast(first, second):
+    light, dark = sorted((luminance(first), luminance(second)), reverse=True)
+    return (light + 0.05) / (dark + 0.05)
+
+
 def check_buttons(browser):
     for button in browser.buttons():
         check(button['width'] >= 44 and button['height'] >= 44, f'a button smaller than 44 x 44: {button}')
+        check(contrast(button['ink'], button['colour']) >= 4.5, f'a label of too little contrast: {button}')
 
 
 def type_name(browser, name, keyboard_check):
@@ -163,3 +176,17 @@ def german_buttons(browser):
     wait_for_answer(browser, before, 'Deutsch')
     labels = [b['label'] for b in browser.buttons()]
     check(labels == ['Spiel starten', 'Anleitung', 'Credits', 'Ende'], f'the German menu buttons: {labels}')
+
+
+def keyboard_button(browser):
+    """Where a name is typed, and only there, a button opens the keyboard."""
+    browser.open('drobbletop-txt.html')
+    for label in ('English', 'start game'):
+        check('Open keyboard' not in [b['label'] for b in browser.buttons()], f'a keyboard button beside {label}')
+        before = browser.waits()
+        browser.tap_button(label)
+        wait_for_answer(browser, before, label)
+    labels = [b['label'] for b in browser.buttons()]
+    check(labels == ['Open keyboard'], f'the name prompt offers the keyboard: {labels}')
+    browser.tap_button('Open keyboard')
+    browser.wait_for(lambda: browser.script('return document.activeElement.id') == 'keys', 'the field to be focused')

@@ -16,9 +16,9 @@ from selenium.webdriver.chrome.service import Service
 CHROMIUM = '/usr/bin/chromium'
 CHROMEDRIVER = '/usr/bin/chromedriver'
 
-# The page packs Shift, Ctrl, Alt, Meta as 1, 2, 4, 8; DevTools wants Alt 1, Ctrl 2, Meta 4,
-# Shift 8.
-SHIFT, CTRL, ALT, META = 1, 2, 4, 8
+# The modifiers held with a key, as the browser names them, joined by '+' ('Shift+Control');
+# '' for none. DevTools takes them as its own bits: Alt 1, Ctrl 2, Meta 4, Shift 8.
+SHIFT, CTRL, ALT, META = 'Shift', 'Control', 'Alt', 'Meta'
 DEVTOOLS_MODIFIERS = {SHIFT: 8, CTRL: 2, ALT: 1, META: 4}
 
 # The palette's colours as the canvas holds them, to colour numbers.
@@ -62,7 +62,7 @@ def check(condition, what):
         raise Failure(what)
 
 
-def event(key, code='', modifiers=0):
+def event(key, code='', modifiers=''):
     return (key, code, modifiers)
 
 
@@ -77,7 +77,7 @@ def code_of(ch):
 def typed(text):
     """The key events that type `text`; a carriage return is Enter."""
     return [event('Enter', 'Enter') if ch == '\r' else
-            event(ch, code_of(ch), SHIFT if ch.isupper() else 0) for ch in text]
+            event(ch, code_of(ch), SHIFT if ch.isupper() else '') for ch in text]
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -114,9 +114,9 @@ class Browser:
         self.driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
         self.console = []
 
-    def serve(self, pages, port=0):
-        """Serves the folder, on the port given or a free one."""
-        handler = functools.partial(QuietHandler, directory=pages)
+    def serve(self, pages, port=0, handler=QuietHandler):
+        """Serves the folder, on the port given or a free one, with the handler given."""
+        handler = functools.partial(handler, directory=pages)
         self.server = QuietServer(('127.0.0.1', port), handler)
         threading.Thread(target=self.server.serve_forever, daemon=True).start()
 
@@ -161,8 +161,8 @@ class Browser:
                 raise Failure('timed out waiting for ' + what)
             time.sleep(0.005)
 
-    def press(self, key, code='', modifiers=0):
-        devtools = sum(bit for flag, bit in DEVTOOLS_MODIFIERS.items() if modifiers & flag)
+    def press(self, key, code='', modifiers=''):
+        devtools = sum(DEVTOOLS_MODIFIERS[name] for name in modifiers.split('+') if name)
         text = key if len(key) == 1 else ('\r' if key == 'Enter' else '')
         down = {'type': 'keyDown' if text else 'rawKeyDown', 'key': key, 'code': code,
                 'modifiers': devtools, 'text': text, 'unmodifiedText': text}
@@ -186,6 +186,12 @@ class Browser:
         self.driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchStart', 'touchPoints': [{'x': x, 'y': y}]})
         self.driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchEnd', 'touchPoints': []})
 
+    def hold(self, x, y, seconds):
+        """A finger held at CSS pixel (x, y) of the viewport for `seconds`: a long press."""
+        self.driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchStart', 'touchPoints': [{'x': x, 'y': y}]})
+        time.sleep(seconds)
+        self.driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchEnd', 'touchPoints': []})
+
     def frame_point(self, x, y):
         """Where frame pixel (x, y) lies in the viewport, at its middle."""
         left, top, width = self.script(
@@ -198,7 +204,7 @@ class Browser:
         """The page's buttons for the prompt: their labels, colours and boxes (CSS pixels)."""
         return self.script('''return Array.from(document.querySelectorAll('#choices button')).map(b => {
             const r = b.getBoundingClientRect(), s = getComputedStyle(b);
-            return {label: b.textContent, colour: s.backgroundColor, left: r.left, top: r.top,
+            return {label: b.textContent, colour: s.backgroundColor, ink: s.color, left: r.left, top: r.top,
                     width: r.width, height: r.height};
         });''')
 
@@ -326,11 +332,11 @@ class Browser:
         self.pauses_compared = pauses
         return waits
 
-def run(test):
-    """Runs test(browser) with the pages folder and web_frames from the command line; fails on
-    any error in the console."""
+def run(test, arguments=()):
+    """Runs test(browser) with the pages folder and web_frames from the command line, Chromium
+    started with `arguments`; fails on any error in the console."""
     pages, frames_tool = sys.argv[1], sys.argv[2]
-    browser = Browser(pages, frames_tool)
+    browser = Browser(pages, frames_tool, arguments)
     try:
         test(browser)
         errors = browser.console_errors()

@@ -1,13 +1,15 @@
 // The frames the browser page must present, composed natively: plays one edition on the
 // scripted host with the browser's key events from standard input (one a line: key, code and
-// modifier bits, tab-separated, as the page packs them), translated as the page translates
-// them, and prints the frame that the page shows at every wait for a key and at the end.
+// the modifiers held, tab-separated, the modifiers as the browser names them joined by "+",
+// such as "Shift+Control"), packed and translated as the page packs and translates them, and
+// prints the frame that the page shows at every wait for a key and at the end.
 //   web_frames text|graphics [QUERY] < events
 // QUERY is the page's address after its "?" ("computer=easy&seed=16"), taken by the pages'
 // own parser; the edition is the one the page builds from it.
 // Output, one line each: "keys FLAGS" (for each event 1 when it gave a key, else 0), then "wait HASH" for each
 // wait, "pause HASH" for each of the computer's pauses, "computer COLUMN" for each of its
 // moves, and "end CODE HASH" at the end; HASH is the FNV-1a hash of the frame's colour numbers.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <iostream>
@@ -24,6 +26,7 @@
 #include "platform/key_queue.h"
 #include "platform/scripted/scripted_host.h"
 #include "platform/web/browser_keys.h"
+#include "platform/web/page_contract.h"
 
 namespace {
 
@@ -63,16 +66,31 @@ int tellComputerColumn(const Board& board) {
     return column;
 }
 
+// The page's modifier bits of names such as "Shift+Control", as the browser names the
+// modifiers; none for a name it does not know.
+std::optional<int> modifierBits(std::string_view names) {
+    int bits = 0;
+    while (!names.empty()) {
+        const std::string_view name = names.substr(0, names.find('+'));
+        names.remove_prefix(std::min(names.size(), name.size() + 1));
+        const auto known = std::find_if(PAGE_MODIFIERS.begin(), PAGE_MODIFIERS.end(),
+                                        [name](const PageNumber& modifier) { return modifier.name == name; });
+        if (known == PAGE_MODIFIERS.end()) return std::nullopt;
+        bits |= known->value;
+    }
+    return bits;
+}
+
 // Each line's fields, split at tabs; the key itself may be a tab-free UTF-8 text.
 bool addEvent(const std::string& line, ScriptedHost& host, std::string& flags) {
     const std::size_t first = line.find('\t');
     const std::size_t second = line.find('\t', first + 1);
     if (first == std::string::npos || second == std::string::npos) return false;
-    const int modifiers = std::stoi(line.substr(second + 1));
-    const BrowserKeyEvent event{std::string_view(line).substr(0, first),
-                                std::string_view(line).substr(first + 1, second - first - 1),
-                                (modifiers & 1) != 0, (modifiers & 2) != 0, (modifiers & 4) != 0,
-                                (modifiers & 8) != 0, (modifiers & 16) != 0};
+    const std::string_view fields = line;
+    const std::optional<int> modifiers = modifierBits(fields.substr(second + 1));
+    if (!modifiers) return false;
+    const BrowserKeyEvent event =
+        browserKeyEvent(fields.substr(0, first), fields.substr(first + 1, second - first - 1), *modifiers);
     KeyQueue keys;
     translateBrowserKey(event, keys);
     const std::optional<KeyPress> key = keys.pop();

@@ -1,0 +1,44 @@
+// A game played with another device through a broker: the shared game that the flow and the
+// one wait for a key see, over the lockstep session and its link. The keys of the other
+// device's player come from the session; this device's player's keys go to it; the session's
+// events become the host's notice ("waiting for Ben's device...") or the end of the game.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "apps/online/online_link.h"
+#include "online/session.h"
+#include "platform/shared_game.h"
+
+class OnlineGame final : public SharedGame {
+public:
+    // Both must outlive the game. Installs itself as the process's shared game.
+    OnlineGame(Session& session, OnlineLink& link);
+    ~OnlineGame() override;
+
+    std::uint8_t localPlayer() const override;
+    void awaitStart() override;
+    void noteStep(std::uint64_t gameHash) override;
+    void leave() override;
+    void noteRecord(const Record& record) override;
+    Record awaitRecord() override;
+    std::optional<KeyPress> takeKey(Host& host, const Prompt& prompt) override;
+    int wakeDescriptor() const override;
+    std::optional<std::int64_t> wakeTime() const override;
+
+    // Takes in what the network brought and acts on the session's events; an end from
+    // outside ends the program here.
+    void service(Host& host);
+
+private:
+    void showNotice(Host& host);
+    [[noreturn]] void endFromOutside(SharedEnd end);
+
+    Session& session_;
+    OnlineLink& link_;
+    std::uint32_t gamesStarted_ = 0;
+    bool left_ = false;
+    bool recordChanged_ = false;
+    GameRecord record_{};
+};

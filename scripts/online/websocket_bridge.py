@@ -1,0 +1,63 @@
+#!/usr/bin/python3
+"""Carries MQTT over WebSocket to a broker's plain TCP listener, on this machine only.
+
+Debian 12's mosquitto opens its WebSocket listeners on every address of the machine, whatever
+address the configuration gives; the pages of `make play-online` and the tests reach the
+broker through this bridge instead, which listens on the one address it is given. Each
+WebSocket connection (subprotocol "mqtt") gets a TCP connection of its own to the broker, and
+the bytes go through unchanged both ways.
+
+Usage: websocket_bridge.py LISTEN_HOST LISTEN_PORT BROKER_HOST BROKER_PORT
+"""
+import asyncio
+import sys
+
+import websockets
+
+
+async def carry(websocket, broker_host, broker_port):
+    try:
+        reader, writer = await asyncio.open_connection(broker_host, broker_port)
+    except OSError:
+        await websocket.close(1011, "broker unreachable")
+        return
+
+    async def to_broker():
+        async for message in websocket:
+            if isinstance(message, str):
+                message = message.encode()
+            writer.write(message)
+            await writer.drain()
+
+    async def to_page():
+        while data := await reader.read(65536):
+            await websocket.send(data)
+
+    tasks = [asyncio.ensure_future(to_broker()), asyncio.ensure_future(to_page())]
+    try:
+        await asyncio.wait(tasks, return_when=asyncio.FIRST_COMPLETED)
+    except websockets.ConnectionClosed:
+        pass
+    finally:
+        for task in tasks:
+            task.cancel()
+        writer.close()
+        await websocket.close()
+
+
+async def main(listen_host, listen_port, broker_host, broker_port):
+    async def handler(websocket, _path=None):
+        await carry(websocket, broker_host, broker_port)
+
+    async with websockets.serve(handler, listen_host, listen_port, subprotocols=["mqtt"],
+                                max_size=2 ** 20, ping_interval=None):
+        await asyncio.Future()
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 5:
+        sys.exit(__doc__)
+    try:
+        asyncio.run(main(sys.argv[1], int(sys.argv[2]), sys.argv[3], int(sys.argv[4])))
+    except KeyboardInterrupt:
+        pass
