@@ -106,6 +106,10 @@ std::string writtenCode(const GameCode& code) {
     return {written.data(), written.size()};
 }
 
+std::string_view editionProgram(OnlineEdition edition) {
+    return edition == OnlineEdition::Graphics ? "drobbletop-gfx" : "drobbletop-txt";
+}
+
 std::string_view editionPage(OnlineEdition edition) {
     return edition == OnlineEdition::Graphics ? "drobbletop-gfx.html" : "drobbletop-txt.html";
 }
@@ -134,6 +138,11 @@ void showInvitation(const Invitation& invitation) {
 void showJoining() {
     clearScreen();
     writeBoth(JOINING);
+}
+
+void showConnecting() {
+    clearScreen();
+    writeBoth(CONNECTING);
 }
 
 void awaitSeats(Session& session, OnlineLink& link, bool creating) {

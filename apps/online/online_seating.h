@@ -25,7 +25,8 @@ std::string brokerAddressText(const BrokerAddress& address);
 // The code as the players read it: "K7QM-X2D9-TRH4-BNW3".
 std::string writtenCode(const GameCode& code);
 
-// The page of an edition, as the pages' folder names it.
+// The program and the page of an edition, as installed and as the pages' folder names it.
+std::string_view editionProgram(OnlineEdition edition);
 std::string_view editionPage(OnlineEdition edition);
 
 struct Invitation {
@@ -42,6 +43,8 @@ struct Invitation {
 void showInvitation(const Invitation& invitation);
 // The joiner's text screen while it looks for the game.
 void showJoining();
+// A page's text screen while it connects (the programs connect before their screen).
+void showConnecting();
 
 // Waits until the session says the seats are taken (or that this device watches); keys
 // meanwhile are dropped. The creator tells of a device of another edition or version and

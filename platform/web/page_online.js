@@ -2,14 +2,21 @@
 // (MQTT.js, loaded with the QR code's library only when the address asks for an online game),
 // and the invitation that the creating page shows: the code, the link to join, a button that
 // copies it and a QR code of it for a phone's camera. The program's own side (the session, its
-// messages and their checks) is in its wasm; this file only carries bytes both ways.
-// Runs before the program starts (emscripten's pre-js).
+// messages and their checks) is in its wasm (platform/web/web_link.cpp); this file only
+// carries bytes both ways. Runs before the program starts (emscripten's pre-js).
 var drobbletopOnline = (function () {
   'use strict';
+  var contract = drobbletopContract;
+  var EVENT = contract.ONLINE_EVENT, OPEN = contract.ONLINE_OPEN;
   var SCRIPTS = ['online/mqtt.min.js', 'online/qrcode.js'];
+  // A lost connection is tried again this often, by the client itself.
+  var RECONNECT_MILLISECONDS = 1000;
+  var KEEP_ALIVE_SECONDS = 10;
   var client = null;
   var loaded = null;
-  var deliver = null;  // the page's function that hands an event to the program and wakes it
+  // The page's bridge: deliver(event, topic, payload) hands an event to the program and wakes
+  // it; relayout() lays the page out again.
+  var page = null;
 
   // The scripts, fetched once, only for an online game.
   function load() {
@@ -26,92 +33,133 @@ var drobbletopOnline = (function () {
     return loaded;
   }
 
-  // Events as the program numbers them: 0 connected, 1 connection lost, 2 a message.
-  var CONNECTED = 0, LOST = 1, MESSAGE = 2;
+  // `length` bytes of the program's memory at `pointer`, as text.
+  function text(pointer, length) {
+    return new TextDecoder().decode(HEAPU8.subarray(pointer, pointer + length));
+  }
 
-  // Connects once the scripts are there; resolves true when connected, false when the broker
-  // could not be reached within `timeout` milliseconds. Later losses and reconnections are
-  // events; the client reconnects by itself every second.
-  function open(options, timeout) {
+  // Connects once the scripts are there: resolves with one of OPEN once connected and
+  // subscribed, or when the broker could not be reached within `bound` milliseconds. A page
+  // served over https may not open ws:// at all: the browser blocks it, which is said apart.
+  function open(options, bound) {
+    if (location.protocol === 'https:' && /^ws:/i.test(options.url)) return Promise.resolve(OPEN.INSECURE);
     return load().then(function () {
       return new Promise(function (resolve) {
         var settled = false;
-        var settle = function (ok) { if (!settled) { settled = true; resolve(ok); } };
+        var settle = function (result) { if (!settled) { settled = true; resolve(result); } };
         client = window.mqtt.connect(options.url, {
           clientId: options.clientId,
-          username: options.user || undefined,
           protocolVersion: 4,
           clean: true,
-          keepalive: 10,
-          reconnectPeriod: 1000,
-          connectTimeout: timeout,
+          keepalive: KEEP_ALIVE_SECONDS,
+          reconnectPeriod: RECONNECT_MILLISECONDS,
+          connectTimeout: bound,
+          resubscribe: false,
           will: {topic: options.willTopic, payload: options.willPayload, qos: 1, retain: true}
         });
-        client.on('connect', function () { settle(true); deliver(CONNECTED, '', null); });
-        client.on('close', function () { if (settled) deliver(LOST, '', null); });
-        client.on('message', function (topic, payload) { deliver(MESSAGE, topic, payload); });
-        client.on('error', function () { /* the close that follows says it */ });
+        var connected = client;
+        connected.on('connect', function () {
+          connected.subscribe(options.filter, {qos: 1}, function (error) {
+            if (error) return;
+            page.deliver(EVENT.CONNECTED);
+            settle(OPEN.OPENED);
+          });
+        });
+        connected.on('close', function () { if (settled) page.deliver(EVENT.LOST); });
+        connected.on('message', function (topic, payload) { page.deliver(EVENT.MESSAGE, topic, payload); });
+        connected.on('error', function () { /* the close that follows says it */ });
         setTimeout(function () {
           if (settled) return;
-          settle(false);
-          client.end(true);
-        }, timeout);
+          settle(OPEN.UNREACHABLE);
+          connected.end(true);
+          client = null;
+        }, bound);
       });
-    }, function () { return false; });
+    }, function () { return OPEN.SCRIPTS_MISSING; });
   }
 
-  function subscribe(filter) { if (client) client.subscribe(filter, {qos: 1}); }
+  // The will the client leaves with the broker at its next connection.
+  function setWill(topic, payload) {
+    if (client) client.options.will = {topic: topic, payload: payload, qos: 1, retain: true};
+  }
 
   function publish(topic, payload, qos, retain) {
     if (client) client.publish(topic, payload, {qos: qos, retain: retain});
   }
 
-  // Sends what is still queued, then closes; resolves when done or after `timeout` ms.
-  function close(timeout) {
+  // Sends what is still on its way, then closes; resolves when done or after `bound` ms.
+  function close(bound) {
     return new Promise(function (resolve) {
       if (!client) return resolve();
-      setTimeout(resolve, timeout);
-      client.end(false, {}, resolve);
+      setTimeout(resolve, bound);
+      client.end(false, {}, function () { resolve(); });
+      client = null;
     });
   }
 
-  // The invitation below the canvas: the code, the link, a copy button and the link's QR code.
-  var WORDS = {
-    de: {code: 'Spielcode', link: 'Zum Mitspielen', copy: 'Link kopieren', copied: 'Kopiert'},
-    en: {code: 'Game code', link: 'To join', copy: 'Copy link', copied: 'Copied'}
-  };
+  // This page's address up to its own name, into the program's buffer where it fits: its
+  // length in bytes either way.
+  function folder(into, capacity) {
+    var bytes = new TextEncoder().encode(location.href.split(/[?#]/)[0].replace(/[^/]*$/, ''));
+    if (bytes.length <= capacity) HEAPU8.set(bytes, into);
+    return bytes.length;
+  }
 
-  function showInvitation(code, link, language) {
-    var words = WORDS[language === 1 ? 'en' : 'de'];
+  // The invitation below the canvas, in both languages as no language is chosen yet: the code,
+  // this page's own address with join=CODE added, a button that copies it and its QR code.
+  function showInvitation(code) {
+    var address = new URL(location.href);
+    address.searchParams.set('join', code);
+    var link = address.href;
     var panel = document.getElementById('invitation');
+    var codeLine = document.createElement('p');
+    var codeText = document.createElement('b');
+    codeText.id = 'invitation-code';
+    codeText.textContent = code;
+    codeLine.append('Spielcode / Game code: ', codeText);
+    var field = document.createElement('input');
+    field.id = 'invitation-link';
+    field.readOnly = true;
+    field.value = link;
+    field.setAttribute('aria-label', 'Link zum Mitspielen / Link to join');
+    var copy = document.createElement('button');
+    copy.type = 'button';
+    copy.textContent = 'Link kopieren / Copy link';
+    copy.addEventListener('click', function () {
+      var copied = function () { copy.textContent = 'Kopiert / Copied'; };
+      // The clipboard's interface exists in secure contexts only; elsewhere the field's text
+      // is selected and copied.
+      if (navigator.clipboard) return navigator.clipboard.writeText(link).then(copied, function () {});
+      field.select();
+      if (document.execCommand('copy')) copied();
+    });
+    var linkLine = document.createElement('p');
+    linkLine.append('Zum Mitspielen / To join: ', field, ' ', copy);
     var qr = window.qrcode(0, 'M');
     qr.addData(link);
     qr.make();
-    var anchor = document.createElement('a');
-    anchor.href = link;
-    anchor.textContent = link;
-    var copy = document.createElement('button');
-    copy.type = 'button';
-    copy.textContent = words.copy;
-    copy.addEventListener('click', function () {
-      navigator.clipboard.writeText(link).then(function () { copy.textContent = words.copied; });
-    });
     var picture = document.createElement('img');
+    picture.id = 'invitation-qr';
     picture.src = qr.createDataURL(4, 8);
-    picture.alt = words.link + ': ' + link;
-    var codeLine = document.createElement('p');
-    codeLine.textContent = words.code + ': ' + code;
-    var linkLine = document.createElement('p');
-    linkLine.append(words.link + ': ', anchor, ' ', copy);
+    picture.alt = 'QR-Code des Links / QR code of the link';
     panel.replaceChildren(codeLine, linkLine, picture);
     panel.hidden = false;
+    page.relayout();
   }
 
-  function hideInvitation() { document.getElementById('invitation').hidden = true; }
+  function hideInvitation() {
+    document.getElementById('invitation').hidden = true;
+    page.relayout();
+  }
 
   return {
-    setDeliver: function (f) { deliver = f; },
-    open: open, subscribe: subscribe, publish: publish, close: close,
-    showInvitation: showInvitation, hideInvitation: hideInvitation
+    attach: function (bridge) { page = bridge; },
+    text: text, open: open, setWill: setWill, publish: publish, close: close, folder: folder,
+    showInvitation: showInvitation, hideInvitation: hideInvitation,
+    // The height the invitation takes below the canvas.
+    height: function () {
+      var panel = document.getElementById('invitation');
+      return panel && !panel.hidden ? panel.offsetHeight : 0;
+    }
   };
 })();
