@@ -9,7 +9,7 @@ import subprocess
 import tempfile
 import time
 
-from web_page import check
+from web_page import check, typed
 
 SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 BRIDGE = os.path.join(SOURCE, 'scripts', 'online', 'websocket_bridge.py')
@@ -109,3 +109,47 @@ def one_keyboard_screen(folder, keys):
         return shown
     finally:
         terminal.close()
+
+
+class Page:
+    """A page in a browser as a device of the game: its keys, and its frame as its screen."""
+
+    def __init__(self, browser):
+        self.browser = browser
+
+    def send(self, text):
+        self.browser.press_and_wait(typed(text))
+
+    def screen(self):
+        return self.browser.frame_hash()
+
+    def invitation(self):
+        """The code and the link that the creating page's invitation shows, once it shows."""
+        browser = self.browser
+        browser.wait_for(lambda: browser.script('return !document.getElementById("invitation").hidden'), 'the invitation')
+        code = browser.script('return document.getElementById("invitation-code").textContent')
+        link = browser.script('return document.getElementById("invitation-link").value')
+        check(link.endswith('join=' + code) and 'online=' in link, f'the join link {link}')
+        check(browser.script('return document.getElementById("invitation-qr").naturalWidth') > 0, 'the QR code')
+        return code, link
+
+    def await_seated(self):
+        self.browser.wait_for(lambda: self.browser.script('return document.getElementById("invitation").hidden'),
+                              'the invitation to go once the other device joined')
+
+
+def take_turns(steps):
+    """Each step (device, keys, watcher): the keys on the device, then, with a watcher, until the
+    watcher's screen has changed with them and settled, before the next step."""
+    for device, keys, watcher in steps:
+        before = watcher.screen() if watcher else None
+        device.send(keys)
+        if watcher:
+            settled(watcher.screen, before, f'{keys!r} seen on the other device')
+
+
+def game_steps(first, second, names, moves):
+    """The names and the moves, each typed by its player's device and watched by the other."""
+    devices = [first, second]
+    steps = [(devices[n], name + '\r', devices[1 - n]) for n, name in enumerate(names)]
+    return steps + [(devices[n % 2], move, devices[1 - n % 2]) for n, move in enumerate(moves)]

@@ -8,14 +8,10 @@ drobbletop-txt alone."""
 import tempfile
 
 import online_play
-from online_play import Broker, Terminal, settled
+from online_play import Broker, Page, Terminal, game_steps, settled, take_turns
 from web_page import check, run, typed
 
 MOVES = '1212121'  # player 1 wins upwards in column 1
-
-
-def page_shows(browser):
-    return browser.frame_hash()
 
 
 def test(browser):
@@ -24,41 +20,22 @@ def test(browser):
     terminal = None
     try:
         browser.open('drobbletop-txt.html?online=' + broker.ws())
-        browser.wait_for(lambda: browser.script('return !document.getElementById("invitation").hidden'), 'the invitation')
-        code = browser.script('return document.getElementById("invitation-code").textContent')
-        link = browser.script('return document.getElementById("invitation-link").value')
-        check(link.endswith('join=' + code) and 'online=' in link, f'the join link {link}')
-        check(browser.script('return document.getElementById("invitation-qr").naturalWidth') > 0, 'the QR code')
+        page = Page(browser)
+        code, _ = page.invitation()
         check(code in browser.script('return document.getElementById("screen").getAttribute("aria-label")'),
               'the text screen shows the code as well')
-
         terminal = Terminal(folder, 'joiner', ['--online=' + broker.mqtt(), '--join=' + code])
-        browser.wait_for(lambda: browser.script('return document.getElementById("invitation").hidden'),
-                         'the invitation to go once the terminal joined')
+        page.await_seated()
         # Each device its own front door, then the rendezvous at "start game".
-        browser.press_and_wait(typed('es'))
-        shown = settled(terminal.screen, '', 'the terminal\'s language prompt')
-        terminal.send('d')
-        shown = settled(terminal.screen, shown, 'the terminal\'s menu')
-        page = page_shows(browser)
-        terminal.send('s')
-        page = settled(lambda: page_shows(browser), page, 'the game beginning on the page')
-        # Each name typed on its own device, each coin dropped by the player on the move.
-        for device, keys in [('page', 'Ann\r'), ('terminal', 'Ben\r')] + [
-                ('page' if n % 2 == 0 else 'terminal', move) for n, move in enumerate(MOVES)]:
-            if device == 'page':
-                browser.press_and_wait(typed(keys))
-                page = page_shows(browser)
-                shown = settled(terminal.screen, shown, f'{keys!r} from the page on the terminal')
-            else:
-                terminal.send(keys)
-                page = settled(lambda: page_shows(browser), page, f'{keys!r} from the terminal on the page')
-                shown = terminal.screen()
+        settled(terminal.screen, '', 'the terminal\'s language prompt')
+        take_turns([(page, 'es', None), (terminal, 'd', terminal), (terminal, 's', page)])
+        take_turns(game_steps(page, terminal, ['Ann', 'Ben'], MOVES))
 
         flags, frames = browser.native_frames('text', typed('esAnn\rBen\r' + MOVES))
-        check(frames[-1][0] == 'wait' and page == frames[-1][-1],
-              f'the page\'s last screen is the one of one keyboard: {page} against {frames[-1]}')
-        alone = online_play.one_keyboard_screen(folder, 'dsAnn\rBen\r' + MOVES)
+        shown = page.screen()
+        check(frames[-1][0] == 'wait' and shown == frames[-1][-1],
+              f'the page\'s last screen is the one of one keyboard: {shown} against {frames[-1]}')
+        shown, alone = terminal.screen(), online_play.one_keyboard_screen(folder, 'dsAnn\rBen\r' + MOVES)
         check(shown == alone, f'the terminal\'s last screen is the one of one keyboard:\n{shown}\nagainst\n{alone}')
         check('Ann' in shown, 'the winner on the terminal')
     finally:
