@@ -46,6 +46,8 @@ var drobbletopPage = (function () {
     focusField: function () { input.focusField(); },
     relayout: function () { canvas.relayout(); }
   });
+  // Closing the tab leaves an online game as quitting does.
+  window.addEventListener('pagehide', function () { if (program.live()) _drobbletop_onlineLeave(); });
   var reader = drobbletopReader.create(document.getElementById('screen'), field);
   notice = drobbletopNotice.create({
     hideTouch: function () { touch.hide(); },
@@ -102,6 +104,8 @@ var drobbletopPage = (function () {
     },
     relayout: function () { canvas.relayout(); }
   });
+  // Closing the tab leaves an online game as quitting does.
+  window.addEventListener('pagehide', function () { if (program.live()) _drobbletop_onlineLeave(); });
 
   touch.onCoarseChange(function (event) { if (event.matches) touch.sawTouch(); });
   canvas.relayout();

@@ -87,14 +87,13 @@ var drobbletopOnline = (function () {
     if (client) client.publish(topic, payload, {qos: qos, retain: retain});
   }
 
-  // Sends what is still on its way, then closes; resolves when done or after `bound` ms.
+  // Sends what is still on its way, then closes; at once after `bound` ms.
   function close(bound) {
-    return new Promise(function (resolve) {
-      if (!client) return resolve();
-      setTimeout(resolve, bound);
-      client.end(false, {}, function () { resolve(); });
-      client = null;
-    });
+    if (!client) return;
+    var closing = client;
+    client = null;
+    closing.end(false, {});
+    setTimeout(function () { closing.end(true); }, bound);
   }
 
   // This page's address up to its own name, into the program's buffer where it fits: its

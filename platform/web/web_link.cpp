@@ -29,7 +29,9 @@ EM_JS(void, pageOnlinePublish, (const char* topic, int topicLength, const char* 
     drobbletopOnline.publish(drobbletopOnline.text(topic, topicLength), drobbletopOnline.text(payload, payloadLength), qos,
                              retain !== 0);
 });
-EM_ASYNC_JS(void, pageOnlineClose, (int bound), { await drobbletopOnline.close(bound); });
+// Not awaited: the page lives on after the program's end, and its client sends what is still
+// on its way before it closes (within the bound), also from the page's goodbye (pagehide).
+EM_JS(void, pageOnlineClose, (int bound), { drobbletopOnline.close(bound); });
 
 namespace {
 
@@ -37,6 +39,9 @@ namespace {
 WebLink* current = nullptr;
 std::array<char, PAGE_TOPIC_CAPACITY> topicBuffer{};
 std::array<char, PAGE_PAYLOAD_CAPACITY> payloadBuffer{};
+
+// How long the client may go on sending as the page goes away.
+constexpr int PAGE_GOODBYE_MILLISECONDS = 1000;
 
 std::int64_t now() { return static_cast<std::int64_t>(emscripten_get_now()); }
 
@@ -114,6 +119,12 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE char* drobbletop_onlineTopic() { return topicBuffer.data(); }
 EMSCRIPTEN_KEEPALIVE char* drobbletop_onlinePayload() { return payloadBuffer.data(); }
+
+// The page goes away (the tab closed, another address): the other device hears that this one
+// left, as after a "no", rather than waiting out its patience.
+EMSCRIPTEN_KEEPALIVE void drobbletop_onlineLeave() {
+    if (current != nullptr) current->close(PAGE_GOODBYE_MILLISECONDS);
+}
 
 // An event of the page's client; the answer wakes the waiting program (page_contract.h).
 EMSCRIPTEN_KEEPALIVE int drobbletop_onlineEvent(int event, int topicLength, int payloadLength) {

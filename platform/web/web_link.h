@@ -30,6 +30,7 @@ public:
     // The page wakes the program itself when something arrives.
     int wakeDescriptor() const override { return -1; }
     std::optional<std::int64_t> wakeTime() const override;
+    // Publishes that this device left and closes within the bound, without waiting for it.
     void close(int boundMilliseconds) override;
 
     // From the page: an event, a message's topic and payload in the page's buffers.

@@ -38,6 +38,14 @@ def test(browser):
         shown, alone = terminal.screen(), online_play.one_keyboard_screen(folder, 'dsAnn\rBen\r' + MOVES)
         check(shown == alone, f'the terminal\'s last screen is the one of one keyboard:\n{shown}\nagainst\n{alone}')
         check('Ann' in shown, 'the winner on the terminal')
+        # The page's tab closed: the terminal says that the page's player left.
+        browser.driver.switch_to.new_window('tab')
+        left = browser.driver.current_window_handle
+        browser.driver.switch_to.window(browser.driver.window_handles[0])
+        browser.driver.close()
+        browser.driver.switch_to.window(left)
+        shown = settled(terminal.screen, shown, 'the terminal after the page\'s tab closed')
+        check('Ann hat das Spiel verlassen.' in shown, f'the terminal says the page left:\n{shown}')
     finally:
         if terminal:
             terminal.close()
