@@ -4,12 +4,13 @@ server, and waits for a screen to change and settle."""
 
 import os
 import shutil
+import signal
 import socket
 import subprocess
 import tempfile
 import time
 
-from web_page import check, typed
+from web_page import FRAME_PIXELS, check, typed
 
 SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 BRIDGE = os.path.join(SOURCE, 'scripts', 'online', 'websocket_bridge.py')
@@ -47,9 +48,19 @@ class Broker:
         self.processes = [subprocess.Popen(['mosquitto', '-c', configuration], stdout=subprocess.DEVNULL,
                                            stderr=subprocess.DEVNULL)]
         wait_for_port(self.port, 'mosquitto', self.processes[0])
-        self.processes.append(subprocess.Popen(['/usr/bin/python3', BRIDGE, '127.0.0.1', str(self.ws_port), '127.0.0.1',
-                                                str(self.port)], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        wait_for_port(self.ws_port, 'the WebSocket bridge', self.processes[1])
+        self.bridge = None
+        self.start_bridge()
+
+    def start_bridge(self):
+        """The bridge on its port (again): the pages' way to the broker."""
+        self.bridge = subprocess.Popen(['/usr/bin/python3', BRIDGE, '127.0.0.1', str(self.ws_port), '127.0.0.1',
+                                        str(self.port)], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_for_port(self.ws_port, 'the WebSocket bridge', self.bridge)
+
+    def stop_bridge(self):
+        """Every page's connection cut, the broker still up."""
+        self.bridge.terminate()
+        self.bridge.wait()
 
     def ws(self):
         return f'ws://127.0.0.1:{self.ws_port}'
@@ -58,8 +69,9 @@ class Broker:
         return f'mqtt://127.0.0.1:{self.port}'
 
     def close(self):
-        for process in reversed(self.processes):
-            process.terminate()
+        for process in [self.bridge] + self.processes:
+            if process.poll() is None:
+                process.terminate()
             process.wait()
         shutil.rmtree(self.folder)
 
@@ -76,6 +88,11 @@ class Terminal:
 
     def screen(self):
         return subprocess.run(self.tmux + ['capture-pane', '-p'], capture_output=True, text=True).stdout
+
+    def kill(self):
+        """The program killed outright, as a device that is switched off: no goodbye, only its will."""
+        pid = subprocess.run(self.tmux + ['list-panes', '-F', '#{pane_pid}'], capture_output=True, text=True).stdout
+        os.kill(int(pid.split()[0]), signal.SIGKILL)
 
     def send(self, text):
         for ch in text:
@@ -119,6 +136,12 @@ class Page:
 
     def send(self, text):
         self.browser.press_and_wait(typed(text))
+
+    def notice_shown(self):
+        """Whether the frame's bottom line is a notice (white on blue), and what the screen
+        reader's text says of the screen."""
+        blue = self.browser.script(FRAME_PIXELS + 'return rgbAt(636, 472) === 0x0000AA;')
+        return blue, self.browser.script('return document.getElementById("screen").getAttribute("aria-label")')
 
     def screen(self):
         return self.browser.frame_hash()
