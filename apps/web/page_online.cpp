@@ -22,8 +22,8 @@ EM_JS(void, pageOnlineSeated, (), { drobbletopOnline.hideInvitation(); });
 namespace {
 
 Session session;
-std::optional<WebLink> link;
-std::optional<OnlineGame> game;
+std::optional<WebLink> webLink;
+std::optional<OnlineGame> onlineGame;
 
 PageOnlineProblem problemOf(PageOnlineOpen opened) {
     switch (opened) {
@@ -54,13 +54,13 @@ std::string pagesFolder() {
 void startPageOnline(const StartOptions& options, OnlineEdition edition) {
     Host& host = currentHost();
     const std::optional<SessionSetup> setup = newSessionSetup(options, edition);
-    if (!setup) endProgram(1);  // a browser without crypto.getRandomValues
+    if (!setup) endProgram(1);  // only a browser without crypto.getRandomValues
     startSession(session, *setup, host.clockMilliseconds());
     const std::string address = brokerAddressText(*options.broker);
-    link.emplace(address, session);
+    webLink.emplace(address, session);
     showConnecting();
     host.presentNow();
-    const PageOnlineOpen opened = link->connect(CONNECT_BOUND_MILLISECONDS);
+    const PageOnlineOpen opened = webLink->connect(CONNECT_BOUND_MILLISECONDS);
     if (opened != PAGE_ONLINE_OPENED) refuse(problemOf(opened), address);
 
     const bool creating = !options.join.has_value();
@@ -72,7 +72,7 @@ void startPageOnline(const StartOptions& options, OnlineEdition edition) {
         showJoining();
     }
     // Installed at once, so that the host's waits wake for the network.
-    game.emplace(session, *link);
-    awaitSeats(session, *link, creating);
+    onlineGame.emplace(session, *webLink);
+    awaitSeats(session, *webLink, creating);
     if (creating) pageOnlineSeated();
 }
