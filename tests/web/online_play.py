@@ -176,3 +176,18 @@ def game_steps(first, second, names, moves):
     devices = [first, second]
     steps = [(devices[n], name + '\r', devices[1 - n]) for n, name in enumerate(names)]
     return steps + [(devices[n % 2], move, devices[1 - n % 2]) for n, move in enumerate(moves)]
+
+
+def page_joined_by_terminal(browser, broker, folder, check_invitation=None):
+    """The text page creates a game on the broker and the terminal joins it with the code the
+    page shows; `check_invitation(code)` may look at the page before the terminal joins.
+    Returns the page and the terminal at their language prompts."""
+    browser.open('drobbletop-txt.html?online=' + broker.ws())
+    page = Page(browser)
+    code, _ = page.invitation()
+    if check_invitation:
+        check_invitation(code)
+    terminal = Terminal(folder, 'joiner', ['--online=' + broker.mqtt(), '--join=' + code])
+    page.await_seated()
+    settled(terminal.screen, '', 'the terminal\'s language prompt')
+    return page, terminal

@@ -5,7 +5,7 @@ switched off (killed: only its will tells)."""
 
 import tempfile
 
-from online_play import Broker, Page, Terminal, game_steps, settled, take_turns
+from online_play import Broker, game_steps, page_joined_by_terminal, take_turns
 from web_page import check, run, typed
 
 MOVES = '1212121'
@@ -16,12 +16,7 @@ def test(browser):
     folder = tempfile.mkdtemp(prefix='drobbletop-online-tmux-')
     terminal = None
     try:
-        browser.open('drobbletop-txt.html?online=' + broker.ws())
-        page = Page(browser)
-        code, _ = page.invitation()
-        terminal = Terminal(folder, 'joiner', ['--online=' + broker.mqtt(), '--join=' + code])
-        page.await_seated()
-        settled(terminal.screen, '', 'the terminal\'s language prompt')
+        page, terminal = page_joined_by_terminal(browser, broker, folder)
         take_turns([(page, 'es', None), (terminal, 'e', terminal), (terminal, 's', page)])
         steps = game_steps(page, terminal, ['Ann', 'Ben'], MOVES)
         take_turns(steps[:4])

@@ -8,7 +8,7 @@ drobbletop-txt alone."""
 import tempfile
 
 import online_play
-from online_play import Broker, Page, Terminal, game_steps, settled, take_turns
+from online_play import Broker, game_steps, page_joined_by_terminal, settled, take_turns
 from web_page import check, run, typed
 
 MOVES = '1212121'  # player 1 wins upwards in column 1
@@ -19,15 +19,12 @@ def test(browser):
     folder = tempfile.mkdtemp(prefix='drobbletop-online-tmux-')
     terminal = None
     try:
-        browser.open('drobbletop-txt.html?online=' + broker.ws())
-        page = Page(browser)
-        code, _ = page.invitation()
-        check(code in browser.script('return document.getElementById("screen").getAttribute("aria-label")'),
-              'the text screen shows the code as well')
-        terminal = Terminal(folder, 'joiner', ['--online=' + broker.mqtt(), '--join=' + code])
-        page.await_seated()
+        def on_the_text_screen_too(code):
+            check(code in browser.script('return document.getElementById("screen").getAttribute("aria-label")'),
+                  'the text screen shows the code as well')
+
+        page, terminal = page_joined_by_terminal(browser, broker, folder, on_the_text_screen_too)
         # Each device its own front door, then the rendezvous at "start game".
-        settled(terminal.screen, '', 'the terminal\'s language prompt')
         take_turns([(page, 'es', None), (terminal, 'd', terminal), (terminal, 's', page)])
         take_turns(game_steps(page, terminal, ['Ann', 'Ben'], MOVES))
 
