@@ -16,8 +16,8 @@ EM_JS(void, pageOnlineRefuse, (const char* german, const char* english, const ch
       { drobbletopPage.refuse(german, english, value, 1); });
 EM_ASYNC_JS(void, pageOnlineStayStopped, (), { await new Promise(() => {}); });
 EM_JS(int, pageOnlineFolder, (char* into, int capacity), { return drobbletopOnline.folder(into, capacity); });
-EM_JS(void, pageOnlineInvite, (const char* code), { drobbletopOnline.showInvitation(UTF8ToString(code)); });
-EM_JS(void, pageOnlineSeated, (), { drobbletopOnline.hideInvitation(); });
+EM_JS(void, pageOnlineInvite, (const char* code), { drobbletopOnlineClient.showInvitation(UTF8ToString(code)); });
+EM_JS(void, pageOnlineSeated, (), { drobbletopOnlineClient.hideInvitation(); });
 
 namespace {
 

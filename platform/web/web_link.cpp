@@ -10,8 +10,9 @@
 #include <string_view>
 #include <utility>
 
-// The page's side (page_online.js). Text goes as pointer and length: the topic and payload
-// are bytes of the session's, not NUL-terminated.
+// The page's side: page_online.js, which loads the online scripts, and the client they bring
+// (online/online_client.js). Text goes as pointer and length: the topic and payload are bytes
+// of the session's, not NUL-terminated.
 EM_ASYNC_JS(int, pageOnlineOpen,
             (const char* url, const char* clientId, const char* filter, const char* willTopic,
              int willTopicLength, const char* willPayload, int willPayloadLength, int bound),
@@ -23,15 +24,19 @@ EM_ASYNC_JS(int, pageOnlineOpen,
                 }, bound);
             });
 EM_JS(void, pageOnlineSetWill, (const char* topic, int topicLength, const char* payload, int payloadLength), {
-    drobbletopOnline.setWill(drobbletopOnline.text(topic, topicLength), drobbletopOnline.text(payload, payloadLength));
+    drobbletopOnlineClient.setWill(drobbletopOnline.text(topic, topicLength),
+                                   drobbletopOnline.text(payload, payloadLength));
 });
 EM_JS(void, pageOnlinePublish, (const char* topic, int topicLength, const char* payload, int payloadLength, int qos, int retain), {
-    drobbletopOnline.publish(drobbletopOnline.text(topic, topicLength), drobbletopOnline.text(payload, payloadLength), qos,
-                             retain !== 0);
+    drobbletopOnlineClient.publish(drobbletopOnline.text(topic, topicLength),
+                                   drobbletopOnline.text(payload, payloadLength), qos, retain !== 0);
 });
 // Not awaited: the page lives on after the program's end, and its client sends what is still
 // on its way before it closes (within the bound), also from the page's goodbye (pagehide).
-EM_JS(void, pageOnlineClose, (int bound), { drobbletopOnline.close(bound); });
+// Without the client (its scripts never came) there is nothing to close.
+EM_JS(void, pageOnlineClose, (int bound), {
+    if (window.drobbletopOnlineClient) drobbletopOnlineClient.close(bound);
+});
 
 namespace {
 
