@@ -2,9 +2,10 @@
 // waits, the prompt and the screen's description, the fonts and the address, the notices)
 // and the calls into the program that the page's input and an online game's client make,
 // through the program's memory; it puts the page's parts together (page_canvas.js,
-// page_input.js, page_notice.js, page_touch.js, page_reader.js, page_online.js) and takes the numbers it shares with the program from
-// page_contract.js, which the build writes. Runs before the program starts (emscripten's
-// pre-js), in the same scope as its glue code, after the other parts.
+// page_input.js, page_notice.js, page_touch.js, page_reader.js, page_online.js) and takes
+// the numbers it shares with the program from page_contract.js, which the build writes. Runs
+// before the program starts (emscripten's pre-js), in the same scope as its glue code, after
+// the other parts.
 var drobbletopPage = (function () {
   'use strict';
   var contract = drobbletopContract;
@@ -46,8 +47,6 @@ var drobbletopPage = (function () {
     focusField: function () { input.focusField(); },
     relayout: function () { canvas.relayout(); }
   });
-  // Closing the tab leaves an online game as quitting does.
-  window.addEventListener('pagehide', function () { if (program.live()) _drobbletop_onlineLeave(); });
   var reader = drobbletopReader.create(document.getElementById('screen'), field);
   notice = drobbletopNotice.create({
     hideTouch: function () { touch.hide(); },

@@ -97,8 +97,8 @@ PageLanguage pageLanguage() {
 }
 
 // What the screen says now, handed to the page with the language and whether a game is
-// under way; the page says aloud what changed.
-// A shared game's notice is a line of the screen as well.
+// under way; the page says aloud what changed. A shared game's notice is a line of the
+// screen as well.
 void describe(const Prompt* prompt) {
     state.description.clear();
     state.describer(prompt, state.description);
