@@ -44,3 +44,16 @@ RefusalTexts refusalTexts(StartProblem problem) {
     }
     return {"Unbekannte Angabe „%s“.", "Unknown parameter “%s”."};
 }
+
+RefusalTexts onlineProblemTexts(PageOnlineProblem problem) {
+    switch (problem) {
+        case PageOnlineProblem::Insecure:
+            return {"Eine über https geladene Seite darf ihren Broker nur über wss:// erreichen, nicht „%s“.",
+                    "A page loaded over https may reach its broker over wss:// only, not “%s”."};
+        case PageOnlineProblem::ScriptsMissing:
+            return {"Die Skripte für das Spiel über das Netz (Ordner online/) lassen sich nicht laden.",
+                    "The scripts for playing online (the folder online/) cannot be loaded."};
+        case PageOnlineProblem::Unreachable: break;
+    }
+    return {"Der Broker „%s“ ist nicht erreichbar.", "The broker “%s” cannot be reached."};
+}

@@ -3,6 +3,7 @@
 // natively.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "apps/start_options.h"
@@ -18,3 +19,13 @@ struct RefusalTexts {
 // The notice for a refused start; "%s" stands where the page puts the refused parameter as
 // the address has it.
 RefusalTexts refusalTexts(StartProblem problem);
+
+// Why an online game could not start on a page.
+enum class PageOnlineProblem : std::uint8_t {
+    Unreachable,     // no broker answered at the address within the bound
+    Insecure,        // a ws:// broker from a page served over https: the browser blocks it
+    ScriptsMissing,  // the page's online scripts could not be fetched
+};
+
+// The notice for it; "%s" stands where the page puts the broker's address.
+RefusalTexts onlineProblemTexts(PageOnlineProblem problem);

@@ -1,41 +1,24 @@
 // Connecting, creating or joining, and the waiting screens of an online game.
 #include "apps/online/online_start.h"
 
-#include <sys/random.h>
-
-#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <string>
 
 #include "apps/online/online_game.h"
-#include "apps/online/online_texts.h"
+#include "apps/online/online_seating.h"
 #include "platform/host.h"
 #include "platform/online/mqtt_link.h"
-#include "platform/text_console.h"
 
 namespace {
 
-// A broker that does not answer within this is unreachable.
-constexpr int CONNECT_BOUND_MILLISECONDS = 8000;
-// How long a joiner waits for the creator's game to show itself.
-constexpr std::int64_t JOIN_BOUND_MILLISECONDS = 10000;
 // The pages' address, for the link that joins from a browser.
 constexpr const char* PAGES_VARIABLE = "DROBBLETOP_PAGES";
 
 [[noreturn]] void failBeforeScreen(const char* program, const char* line) {
     std::fprintf(stderr, "%s: %s\n", program, line);
     std::exit(1);
-}
-
-template <std::size_t N>
-std::array<std::uint8_t, N> randomBytes(const char* program) {
-    std::array<std::uint8_t, N> bytes{};
-    if (getrandom(bytes.data(), bytes.size(), 0) != static_cast<ssize_t>(bytes.size()))
-        failBeforeScreen(program, "cannot read the system's random source");
-    return bytes;
 }
 
 std::int64_t steadyMilliseconds() {
@@ -51,7 +34,6 @@ struct OnlineParts {
     std::unique_ptr<MqttLink> link;
     std::unique_ptr<OnlineLink> adapter;
     std::unique_ptr<OnlineGame> game;
-    GameCode code{};
     BrokerAddress broker{};
     OnlineEdition edition = OnlineEdition::Text;
 };
@@ -81,101 +63,14 @@ const char* failureLine(LinkFailure failure) {
     return "the connection to the broker failed";
 }
 
-const char* schemeOf(BrokerScheme scheme) {
-    switch (scheme) {
-        case BrokerScheme::Mqtt: return "mqtt";
-        case BrokerScheme::Mqtts: return "mqtts";
-        case BrokerScheme::Ws: return "ws";
-        case BrokerScheme::Wss: return "wss";
-    }
-    return "mqtt";
-}
-
-// The address as a player writes it again, for the join command and the page's link.
-std::string addressText(const BrokerAddress& address) {
-    std::string text = std::string(schemeOf(address.scheme)) + "://";
-    if (!address.user.empty()) text += address.user + "@";
-    text += address.ipv6 ? "[" + address.host + "]" : address.host;
-    text += ":" + std::to_string(address.port) + address.path;
-    return text;
-}
-
-void writeLine(std::string_view text) {
-    writeText(text);
-    endLine();
-}
-
-void writeBoth(const BothLanguages& text) {
-    writeLine(text.german);
-    writeLine(text.english);
-}
-
-// The code, the command and, where the broker speaks WebSocket, the page's link.
-void showInvitation(const char* program) {
-    clearScreen();
-    writeLine(std::string(INVITATION_TITLE.german) + " / " + std::string(INVITATION_TITLE.english));
-    endLine();
-    const std::array<char, GAME_CODE_WRITTEN> written = writtenGameCode(parts.code);
-    const std::string code(written.data(), written.size());
-    writeLine(std::string(CODE_LABEL.german) + " / " + std::string(CODE_LABEL.english) + ":  " + code);
-    endLine();
-    writeLine(std::string(TO_JOIN.german) + " / " + std::string(TO_JOIN.english) + ":");
-    const std::string address = addressText(parts.broker);
-    writeLine("  " + std::string(program) + " --online=" + address + " --join=" + code);
-    if (pageMayUse(parts.broker.scheme)) {
-        const char* pages = std::getenv(PAGES_VARIABLE);
-        const std::string page = parts.edition == OnlineEdition::Graphics ? "drobbletop-gfx.html" : "drobbletop-txt.html";
-        writeLine(std::string(PAGE_JOINS.german) + " / " + std::string(PAGE_JOINS.english) + ":");
-        writeLine("  " + std::string(pages != nullptr ? pages : "") + page + "?online=" + address + "&join=" + code);
-    }
-    endLine();
-    writeBoth(CODE_IS_SECRET);
-    endLine();
-    writeBoth(AWAITING_JOIN);
-}
-
-// Until the session says the seats are taken; keys meanwhile are dropped. Another edition's or
-// version's device is refused: the creator says so and waits on, a joiner ends.
-enum class Seating : std::uint8_t { Seated, Watching, Refused, TimedOut };
-Seating awaitSeats(bool creating) {
-    Host& host = currentHost();
-    const Prompt waiting{PromptKind::AnyKey, {}, KeyOwner::Device};
-    const std::int64_t giveUpAt = host.clockMilliseconds() + JOIN_BOUND_MILLISECONDS;
-    for (;;) {
-        parts.link->service();
-        sessionTick(parts.session, host.clockMilliseconds());
-        parts.link->service();
-        while (const std::optional<SessionEvent> event = nextSessionEvent(parts.session)) {
-            switch (event->kind) {
-                case SessionEventKind::PeerSeated: return Seating::Seated;
-                case SessionEventKind::Watching: return Seating::Watching;
-                case SessionEventKind::OtherEdition:
-                case SessionEventKind::OtherVersion:
-                    if (!creating) return Seating::Refused;
-                    writeBoth(event->kind == SessionEventKind::OtherEdition ? OTHER_EDITION_REFUSED : OTHER_VERSION_REFUSED);
-                    break;
-                default: break;
-            }
-        }
-        if (!creating && host.clockMilliseconds() >= giveUpAt) return Seating::TimedOut;
-        while (host.takeKey()) {
-        }
-        host.present();
-        host.awaitInput(waiting);
-    }
-}
-
 }  // namespace
 
 void connectOnline(const StartOptions& options, OnlineEdition edition, const char* program) {
     parts.broker = *options.broker;
     parts.edition = edition;
-    parts.code = options.join ? *options.join : gameCodeFromBytes(randomBytes<GAME_CODE_BYTES>(program));
-    const std::array<std::uint8_t, 8> id = randomBytes<8>(program);
-    DeviceId device = 0;
-    for (const std::uint8_t byte : id) device = device << 8 | byte;
-    const SessionRole role = options.join ? SessionRole::Joiner : SessionRole::Creator;
-    startSession(parts.session, {role, edition, device, parts.code}, steadyMilliseconds());
+    const std::optional<SessionSetup> setup = newSessionSetup(options, edition);
+    if (!setup) failBeforeScreen(program, "cannot read the system's random source");
+    startSession(parts.session, *setup, steadyMilliseconds());
     parts.link = std::make_unique<MqttLink>(parts.broker, credentialsFromEnvironment(), parts.session, hostClock);
     if (const std::optional<LinkFailure> failure = parts.link->connect(CONNECT_BOUND_MILLISECONDS))
         failBeforeScreen(program, failureLine(*failure));
@@ -184,26 +79,13 @@ void connectOnline(const StartOptions& options, OnlineEdition edition, const cha
 void seatOnline(const StartOptions& options, const char* program) {
     const bool creating = !options.join.has_value();
     if (creating) {
-        showInvitation(program);
+        const char* pages = std::getenv(PAGES_VARIABLE);
+        showInvitation({program, parts.session.setup.code, parts.broker, parts.edition, pages != nullptr ? pages : ""});
     } else {
-        clearScreen();
-        writeBoth(JOINING);
+        showJoining();
     }
     // Installed at once, so that the host's waits wake for the network.
     parts.adapter = std::make_unique<NativeLink>(*parts.link);
     parts.game = std::make_unique<OnlineGame>(parts.session, *parts.adapter);
-    switch (awaitSeats(creating)) {
-        case Seating::Seated: break;
-        case Seating::Watching: break;  // the game's flow shows what it watches
-        case Seating::Refused:
-            parts.link->close(2000);
-            clearScreen();
-            writeBoth(CANNOT_JOIN_OTHER);
-            endProgram(1);
-        case Seating::TimedOut:
-            parts.link->close(2000);
-            clearScreen();
-            writeBoth(NO_SUCH_GAME);
-            endProgram(1);
-    }
+    awaitSeats(parts.session, *parts.adapter, creating);
 }

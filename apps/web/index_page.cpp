@@ -2,8 +2,9 @@
 // knows them, so that the page has no list of its own: run at build time (by node, as the
 // pages are built by emscripten). Reads the template on standard input and writes the page
 // to standard output; a line "<!-- levels: PAGE -->" becomes the links to PAGE for each level,
-// with the human moving first and with the computer moving first, and a line
-// "<!-- levels described -->" the levels' descriptions in both languages.
+// with the human moving first and with the computer moving first, a line
+// "<!-- levels described -->" the levels' descriptions in both languages, and a line
+// "<!-- online games -->" a button for each edition that creates a game online.
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -15,6 +16,16 @@ namespace {
 constexpr std::string_view LINKS_MARK = "<!-- levels: ";
 constexpr std::string_view MARK_END = " -->";
 constexpr std::string_view DESCRIBED_MARK = "<!-- levels described -->";
+constexpr std::string_view ONLINE_MARK = "<!-- online games -->";
+
+// The editions' pages, as the buttons that create an online game name them.
+struct EditionPage {
+    std::string_view page, german, english;
+};
+constexpr EditionPage EDITION_PAGES[] = {
+    {"drobbletop-gfx.html", "Grafikversion", "graphics edition"},
+    {"drobbletop-txt.html", "Textversion", "text edition"},
+};
 
 void writeLinks(std::string_view page) {
     for (std::size_t i = 0; i < COMPUTER_LEVELS.size(); ++i) {
@@ -32,6 +43,13 @@ void writeDescriptions() {
                   << "</span> / <span lang=\"en\">" << level.english << "</span></li>\n";
 }
 
+// The page's script opens the button's page with the broker's address (data-page).
+void writeOnlineButtons() {
+    for (const EditionPage& edition : EDITION_PAGES)
+        std::cout << "  <button type=\"submit\" data-page=\"" << edition.page << "\">Neues Spiel, " << edition.german
+                  << " / New game, " << edition.english << "</button>\n";
+}
+
 }  // namespace
 
 int main() {
@@ -43,6 +61,8 @@ int main() {
             writeLinks(text.substr(from, text.size() - MARK_END.size() - from));
         } else if (text.find(DESCRIBED_MARK) != std::string_view::npos) {
             writeDescriptions();
+        } else if (text.find(ONLINE_MARK) != std::string_view::npos) {
+            writeOnlineButtons();
         } else {
             std::cout << line << "\n";
         }

@@ -9,6 +9,7 @@ import functools
 import gzip
 import http.server
 import os
+import socket
 import threading
 import shutil
 import statistics
@@ -97,6 +98,33 @@ def first_visit_bytes(browser, folder, page):
         with open(os.path.join(folder, name), 'rb') as file:
             total += len(gzip.compress(file.read(), 9))
     print(f'{page} loads {sorted(files)}: {total} bytes gzipped', file=sys.stderr)
+    return total / 1024
+
+
+def online_bytes(browser, folder, page):
+    """What a page fetches beyond a game at one keyboard when its address asks for an online
+    game, gzipped: its online scripts, fetched before it connects (here to no broker at all)."""
+    LoggingHandler.served = []
+    server = QuietServer(('127.0.0.1', 0), functools.partial(LoggingHandler, directory=folder))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    with socket.socket() as probe:
+        probe.bind(('127.0.0.1', 0))
+        nowhere = probe.getsockname()[1]
+    try:
+        browser.driver.get(f'http://127.0.0.1:{server.server_port}/{page}?online=ws://127.0.0.1:{nowhere}')
+        browser.wait_for(lambda: browser.script('return !document.getElementById("end").hidden'), 'the notice', 30)
+    finally:
+        server.shutdown()
+        server.server_close()
+    files = {name for name in LoggingHandler.served if name.startswith('online/')}
+    total = 0
+    for name in sorted(files):
+        with open(os.path.join(folder, name), 'rb') as file:
+            total += len(gzip.compress(file.read(), 9))
+    print(f'{page} online loads {sorted(files)}: {total} bytes gzipped', file=sys.stderr)
+    # The browser logs each refused WebSocket connection, which is no fault here.
+    browser.collect_console()
+    browser.console = [entry for entry in browser.console if 'WebSocket connection to' not in entry['message']]
     return total / 1024
 
 
@@ -245,6 +273,8 @@ def measure(browser, folder, others):
     for edition, page in (('gfx', 'drobbletop-gfx.html'), ('txt', 'drobbletop-txt.html')):
         size = first_visit_bytes(browser, folder, page)
         row(f'page {edition}: bytes of a first visit, gzipped', 'KiB', size, None, '<= 100 KiB', at_most(100, size), 1)
+    size = online_bytes(browser, folder, 'drobbletop-txt.html')
+    row('page: bytes an online game adds, gzipped', 'KiB', size, None, '<= 120 KiB', at_most(120, size), 1)
 
     browser.driver.execute_cdp_cmd('Network.enable', {})
     browser.driver.execute_cdp_cmd('Network.setCacheDisabled', {'cacheDisabled': True})

@@ -1,10 +1,11 @@
 // The bridge between the page and the program: what the program calls (drawing rows, its
 // waits, the prompt and the screen's description, the fonts and the address, the notices)
-// and the calls into the program that the page's input makes, through the program's memory;
-// it puts the page's parts together (page_canvas.js, page_input.js, page_notice.js,
-// page_touch.js, page_reader.js) and takes the numbers it shares with the program from
-// page_contract.js, which the build writes. Runs before the program starts (emscripten's
-// pre-js), in the same scope as its glue code, after the other parts.
+// and the calls into the program that the page's input and an online game's client make,
+// through the program's memory; it puts the page's parts together (page_canvas.js,
+// page_input.js, page_notice.js, page_touch.js, page_reader.js, page_online.js) and takes
+// the numbers it shares with the program from page_contract.js, which the build writes. Runs
+// before the program starts (emscripten's pre-js), in the same scope as its glue code, after
+// the other parts.
 var drobbletopPage = (function () {
   'use strict';
   var contract = drobbletopContract;
@@ -52,7 +53,10 @@ var drobbletopPage = (function () {
     relayout: function () { canvas.relayout(); },
     say: function (text) { reader.say(text); }
   });
-  canvas = drobbletopCanvas.create({touched: touch.touched, noticeHeight: notice.height});
+  canvas = drobbletopCanvas.create({
+    touched: touch.touched,
+    noticeHeight: function () { return notice.height() + drobbletopOnline.height(); }
+  });
 
   // The calls into the program; each answers with the bits of contract.ANSWER: whether to
   // prevent the browser's default, and whether a key was queued, so that the waiting program
@@ -72,13 +76,35 @@ var drobbletopPage = (function () {
     click: function (x, y) { return _drobbletop_click(x, y); },
     choose: function (index) { return _drobbletop_choose(index); },
     wakeUp: function (answer) {
-      if ((answer & contract.ANSWER.KEY_QUEUED) === 0 || wake === null) return;
+      if ((answer & (contract.ANSWER.KEY_QUEUED | contract.ANSWER.NETWORK_CAME)) === 0 || wake === null) return;
       var resume = wake;
       wake = null;
       resume();
     }
   };
   input = drobbletopInput.create({program: program, canvas: canvas, touch: touch, field: field, counts: counts});
+
+  // What an online game's client brings: a message's topic and payload into the program's
+  // buffers (one too long for them is dropped unread), then the event, which wakes the
+  // program's wait.
+  drobbletopOnline.attach({
+    deliver: function (event, topic, payload) {
+      if (!program.live()) return;
+      var topicLength = 0, payloadLength = 0;
+      if (event === contract.ONLINE_EVENT.MESSAGE) {
+        var topicBytes = new TextEncoder().encode(topic);
+        if (topicBytes.length > contract.SIZE.TOPIC_CAPACITY || payload.length > contract.SIZE.PAYLOAD_CAPACITY) return;
+        HEAPU8.set(topicBytes, _drobbletop_onlineTopic());
+        HEAPU8.set(payload, _drobbletop_onlinePayload());
+        topicLength = topicBytes.length;
+        payloadLength = payload.length;
+      }
+      program.wakeUp(_drobbletop_onlineEvent(event, topicLength, payloadLength));
+    },
+    relayout: function () { canvas.relayout(); }
+  });
+  // Closing the tab leaves an online game as quitting does.
+  window.addEventListener('pagehide', function () { if (program.live()) _drobbletop_onlineLeave(); });
 
   touch.onCoarseChange(function (event) { if (event.matches) touch.sawTouch(); });
   canvas.relayout();
@@ -116,9 +142,17 @@ var drobbletopPage = (function () {
         setTimeout(resolve, 100);
       });
     },
-    nextInput: function () {
+    // Resolves at the next input, or after `milliseconds` where that is not negative (the
+    // time an online game next needs to look).
+    nextInput: function (milliseconds) {
       counts.waits++;
-      return new Promise(function (resolve) { wake = resolve; });
+      return new Promise(function (resolve) {
+        var timer = milliseconds < 0 ? null : setTimeout(function () { wake = null; resolve(); }, milliseconds);
+        wake = function () {
+          if (timer !== null) clearTimeout(timer);
+          resolve();
+        };
+      });
     },
     showPrompt: function (kind, choicesPointer) { touch.show(kind, stringAt(choicesPointer)); },
     working: function () { touch.working(); },

@@ -18,6 +18,7 @@
 #include "platform/font.h"
 #include "platform/frame.h"
 #include "platform/palette.h"
+#include "platform/shared_game.h"
 #include "platform/utf8.h"
 #include "platform/web/page_contract.h"
 #include "platform/web/web_fonts.h"
@@ -27,7 +28,7 @@
 // and the screen's description, the notices.
 EM_JS(void, pageDrawRows, (const std::uint32_t* rgba, int first, int count),
       { drobbletopPage.drawRows(rgba, first, count); });
-EM_ASYNC_JS(void, pageAwaitInput, (), { await drobbletopPage.nextInput(); });
+EM_ASYNC_JS(void, pageAwaitInput, (int milliseconds), { await drobbletopPage.nextInput(milliseconds); });
 EM_ASYNC_JS(void, pageAwaitShown, (), { await drobbletopPage.shown(); });
 EM_ASYNC_JS(void, pageAwaitNothing, (), { await new Promise(() => {}); });
 EM_JS(void, pageShowPrompt, (int kind, const char* choices), { drobbletopPage.showPrompt(kind, choices); });
@@ -96,10 +97,16 @@ PageLanguage pageLanguage() {
 }
 
 // What the screen says now, handed to the page with the language and whether a game is
-// under way; the page says aloud what changed.
+// under way; the page says aloud what changed. A shared game's notice is a line of the
+// screen as well.
 void describe(const Prompt* prompt) {
     state.description.clear();
     state.describer(prompt, state.description);
+    if (!hostNotice().empty()) {
+        state.description.begin(LinePart::Screen);
+        state.description.addCp850(hostNotice());
+        state.description.end();
+    }
     pageDescribe(state.description.text.data(), static_cast<int>(state.description.length), pageLanguage(),
                  state.description.gameUnderWay ? 1 : 0);
 }
@@ -128,8 +135,9 @@ WebHost::WebHost(ScreenDescriber describer) {
 }
 
 void WebHost::present() {
-    const ChangedRows changed = graphicsIsOpen() ? composeGraphicsFrame(framebuffer(), state.frame)
-                                                 : composeTextFrame(textScreen(), state.font, true, state.frame);
+    ChangedRows changed = graphicsIsOpen() ? composeGraphicsFrame(framebuffer(), state.frame)
+                                           : composeTextFrame(textScreen(), state.font, true, state.frame);
+    changed.add(composeNotice(hostNotice(), state.font, state.frame));
     const ChangedRows rows = state.anythingShown ? changed : ChangedRows{0, FRAME_HEIGHT - 1};
     state.anythingShown = true;
     if (!rows.any()) return;
@@ -147,13 +155,15 @@ std::int64_t WebHost::clockMilliseconds() { return static_cast<std::int64_t>(ems
 std::optional<KeyPress> WebHost::takeKey() { return webInput.keys.pop(); }
 
 // Keys that wait already are read without this: the page hears of the prompt only when the
-// program is about to wait for the player.
+// program is about to wait for the player. In a game shared with another device the wait
+// also ends when the network brought something (the page wakes it) or the game's time comes.
 void WebHost::awaitInput(const Prompt& prompt) {
     webInput.prompt = &prompt;
     writeChoices(prompt);
     pageShowPrompt(static_cast<int>(prompt.kind), state.choices.data());
     describe(&prompt);
-    pageAwaitInput();
+    const std::optional<std::int64_t> at = sharedGameWake().at;
+    pageAwaitInput(at ? static_cast<int>(std::clamp<std::int64_t>(*at - clockMilliseconds(), 0, 1 << 30)) : -1);
     webInput.prompt = nullptr;
 }
 

@@ -25,4 +25,16 @@ TEST(PageTexts, EveryRefusalNamesWhatWasRefusedInBothLanguages) {
     }
 }
 
+// The broker's address stands in both where the address is the problem; the missing scripts
+// are named by their folder.
+TEST(PageTexts, AnOnlineGameThatCannotStartSaysWhyInBothLanguages) {
+    for (const PageOnlineProblem problem : {PageOnlineProblem::Unreachable, PageOnlineProblem::Insecure}) {
+        const RefusalTexts texts = onlineProblemTexts(problem);
+        EXPECT_NE(texts.german.find("„%s“"), std::string::npos) << texts.german;
+        EXPECT_NE(texts.english.find("“%s”"), std::string::npos) << texts.english;
+    }
+    EXPECT_NE(onlineProblemTexts(PageOnlineProblem::Insecure).english.find("wss://"), std::string::npos);
+    EXPECT_NE(onlineProblemTexts(PageOnlineProblem::ScriptsMissing).english.find("online/"), std::string::npos);
+}
+
 }  // namespace

@@ -1,6 +1,6 @@
 """Served over https, with a throw-away certificate for 127.0.0.1 that this browser is told to
 accept, the pages are served pages as over http: the edition's page plays and its service
-worker keeps it."""
+worker keeps it; an online game there needs wss://."""
 
 import functools
 import os
@@ -40,6 +40,12 @@ def test(browser):
             check(browser.waits() == 2 and not browser.ended(), f'{page} over https plays')
         browser.wait_for(lambda: browser.script('return navigator.serviceWorker.ready.then(r => !!r.active)'),
                          'the service worker over https')
+        # A ws:// broker, which the browser blocks on a page served over https, is refused
+        # at once with the word that helps.
+        browser.driver.get(f'https://127.0.0.1:{server.server_port}/drobbletop-txt.html?online=ws://127.0.0.1:9')
+        browser.wait_for(browser.ended, 'the notice for ws:// over https')
+        check('wss://' in browser.end_notice() and 'ws://127.0.0.1:9' in browser.end_notice(),
+              f'the notice for ws:// over https: {browser.end_notice()!r}')
     finally:
         server.shutdown()
         server.server_close()
