@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "flow/game_texts.h"
+#include "flow/practice_texts.h"
 #include "flow/shared_game_texts.h"
 #include "platform/codepage.h"
 #include "platform/frame.h"
@@ -36,6 +37,12 @@ constexpr int GERMAN_ROUND_COLUMN = 5;
 constexpr int GERMAN_ROUND_ROW = 2;
 constexpr int GERMAN_TURN_COLUMN = 20;
 constexpr int GERMAN_TURN_ROW = 15;
+
+// Practice mode's hint: each column's mark on the blank row above the grid, over the column's
+// cells, and the legend on a row below whatever the status and a message can fill (a name of
+// 255 characters wraps over four rows).
+constexpr int HINT_ROW = 1;
+constexpr int HINT_LEGEND_ROW = 22;
 
 void writeGridLine(int screenRow, std::string_view text) {
     moveCursor(GRID_COLUMN, screenRow);
@@ -134,3 +141,15 @@ void TextBoardView::showWatching(Language language) {
 }
 
 const ColumnAreas* TextBoardView::columnAreas() const { return &GRID_COLUMN_AREAS; }
+
+void TextBoardView::showHint(const Hint& hint, Language language) {
+    const int column = cursorColumn();
+    const int row = cursorRow();
+    for (int boardColumn = 1; boardColumn <= BOARD_COLUMNS; ++boardColumn) {
+        moveCursor(GRID_COLUMN + 1 + 6 * (boardColumn - 1), HINT_ROW);
+        writeText(hintMark(hint[boardColumn - 1], language).view());
+    }
+    moveCursor(1, HINT_LEGEND_ROW);
+    writeText(inLanguage(HINT_LEGEND, language));
+    moveCursor(column, row);
+}
