@@ -50,15 +50,16 @@ void liftCoin(Board& board, int column) {
 
 // The last coin, or against the computer its reply and the player's coin before it, so that
 // the player is on the move again; with too few coins the board stays as it is. The round
-// goes back with the coins, and the board is drawn anew: the shorter game's screen.
+// goes back with the coins, and the board is drawn anew either way: the shorter game's screen.
 void takeBack(GameState& state, const Edition& edition, MoveString& columns) {
     const std::size_t coins = playsComputer(edition) ? 2 : 1;
-    if (columns.length < coins) return;
-    for (std::size_t coin = 0; coin < coins; ++coin) {
-        liftCoin(state.board, columns.chars[--columns.length] - '0');
-        --state.moveNumber;
+    if (columns.length >= coins) {
+        for (std::size_t coin = 0; coin < coins; ++coin) {
+            liftCoin(state.board, columns.chars[--columns.length] - '0');
+            --state.moveNumber;
+        }
+        askedHint.asked = false;
     }
-    askedHint.asked = false;
     edition.view->drawBoardAnew(state);
 }
 
@@ -74,6 +75,7 @@ std::span<const Choice, PRACTICE_CHOICES> practiceChoices(Language language) {
 }
 
 void placeStartingCoins(GameState& state, const Edition& edition, MoveString& columns) {
+    askedHint.asked = false;
     if (edition.startingMoves == nullptr || edition.startingMoves->length == 0) return;
     for (const char digit : edition.startingMoves->view()) {
         ++state.moveNumber;

@@ -20,7 +20,8 @@ inline constexpr std::size_t PRACTICE_CHOICES = 2;
 std::span<const Choice, PRACTICE_CHOICES> practiceChoices(Language language);
 
 // Puts the coins the run's first game starts from on the board as if they had been played,
-// each recorded in `columns`, and draws the board with them.
+// each recorded in `columns`, and draws the board with them. Called as every game begins: a
+// hint of the game before is gone.
 void placeStartingCoins(GameState& state, const Edition& edition, MoveString& columns);
 
 // At the move prompt, once the status is shown: the hint again, where it was asked for the
