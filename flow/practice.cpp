@@ -9,6 +9,7 @@
 #include "computer/review.h"
 #include "flow/practice_texts.h"
 #include "platform/keys.h"
+#include "platform/offered_game.h"
 #include "rules/moves.h"
 
 namespace {
@@ -121,5 +122,7 @@ void showReview(const GameState& state, Language language, const Edition& editio
         writeLine(reviewLine(review[player], state.playerName[player].view(), language).view());
     endLine();
     writeLine(inLanguage(REVIEW_GO_ON, language));
+    offerGame(columns);
     readKey();
+    offerGame({});
 }
