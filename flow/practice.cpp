@@ -122,7 +122,8 @@ void showReview(const GameState& state, Language language, const Edition& editio
         writeLine(reviewLine(review[player], state.playerName[player].view(), language).view());
     endLine();
     writeLine(inLanguage(REVIEW_GO_ON, language));
-    offerGame(columns);
+    // Without the coin that ended it, which no string to start from may hold.
+    offerGame(columns.substr(0, columns.size() - 1));
     readKey();
     offerGame({});
 }

@@ -35,5 +35,6 @@ void showHintAgain(const GameState& state, Language language, const Edition& edi
 bool practise(GameState& state, Language language, const Edition& edition, MoveString& columns, Key key);
 
 // After the result: the game as its move string and each player's first coin that made their
-// side's prospects worse, until a key; the game is offered to open again meanwhile.
+// side's prospects worse, until a key; meanwhile the game up to its last coin is offered to
+// open again.
 void showReview(const GameState& state, Language language, const Edition& edition, std::string_view columns);

@@ -21,6 +21,7 @@
 #include "flow/game_flow.h"
 #include "flow/practice_texts.h"
 #include "platform/codepage.h"
+#include "platform/offered_game.h"
 #include "rules/move_string.h"
 #include "tests/flow/game_test_support.h"
 
@@ -51,6 +52,7 @@ struct Played {
     std::vector<WaitRecord> waits;
     std::vector<GameState> states;
     std::vector<TextScreen> presented;  // the text screen each time it was shown at once
+    std::vector<std::string> offers;    // the game on offer at each wait
     std::size_t namesLength = 0;
     int end = 0;
 
@@ -77,7 +79,10 @@ Played playGameOf(const EditionCase& kind, const StartOptions& options, std::str
                               (options.computer != nullptr ? "Ann\r" : "Ann\rBen\r");
     played.namesLength = names.size();
     host.type(names).type(keys);
-    host.alsoAtEveryWait = [&](const WaitRecord&) { played.states.push_back(state); };
+    host.alsoAtEveryWait = [&](const WaitRecord&) {
+        played.states.push_back(state);
+        played.offers.emplace_back(offeredGame());
+    };
     host.host.onPresentNow(
         [](void* into, std::size_t) { static_cast<Played*>(into)->presented.push_back(textScreen()); }, &played);
     played.end = host.runScript([&] { playGame(state, language, edition); });
@@ -352,6 +357,11 @@ TEST(PracticeGame, TheReviewComesBetweenTheResultAndTheReplayPrompt) {
             EXPECT_EQ(rowText(run.presented.back(), 3), toUtf8(inLanguage(REVIEW_THINKING, language)));
             EXPECT_NE(screenText(run.last().text).find(language == Language::English ? "[Y/N]" : "[J/N]"),
                       std::string::npos);
+            // The game on offer while the review waits, up to the coin that ended it, and
+            // not before or after.
+            EXPECT_EQ(run.offers[run.indexOf(GAME.size() + 1)], GAME.substr(0, GAME.size() - 1));
+            EXPECT_EQ(run.offers[run.indexOf(GAME.size())], "");
+            EXPECT_EQ(run.offers.back(), "");
         }
     }
 }
