@@ -34,7 +34,11 @@ public:
     bool drawn = false;
     unsigned drawnAtClear = 0;
 
-    void openBoard() override { inner->openBoard(); }
+    // A board opened or drawn anew shows no hint until it is shown again.
+    void openBoard() override {
+        inner->openBoard();
+        hinted = false;
+    }
     void drawBoard(const GameState& state) override {
         inner->drawBoard(state);
         drawn = true;
@@ -42,6 +46,7 @@ public:
     }
     void drawBoardAnew(const GameState& state) override {
         inner->drawBoardAnew(state);
+        hinted = false;
         drawn = true;
         drawnAtClear = textScreen().clears;
     }
