@@ -174,6 +174,8 @@ DeviceId senderOf(const Message& m) {
 }
 
 void otherSeatMessage(Session& s, const Message& m, std::int64_t now) {
+    // This device's own id on the other seat is a forgery: it never plays against itself.
+    if (senderOf(m) == s.setup.device) return count(s, Ignored::Foreign);
     const bool fromPeer = s.peer && senderOf(m) == *s.peer;
     switch (m.kind) {
         case MessageKind::State:
@@ -293,20 +295,21 @@ void sessionMessage(Session& s, std::string_view topic, std::string_view payload
     if (senderOf(m) != s.setup.device) someoneOnOwnSeat(s, name->channel);
 }
 
+// The state goes before the presence, so that the creator has admitted a joiner (from its
+// state) when the joiner's presence comes; a device that leaves says only that.
 bool nextOutgoing(Session& s, std::int64_t now, Outgoing& out) {
     if (!s.connected) return false;
+    if (s.stateDirty && publishes(s) && !s.leaving) {
+        s.stateDirty = false;
+        writeOut(s, Channel::State, stateMessage(s), true, out);
+        return true;
+    }
     if (s.presenceDirty) {
         s.presenceDirty = false;
         writeOut(s, Channel::Presence, presenceMessage(s, s.leaving ? PresenceKind::Left : PresenceKind::On, s.epoch), true, out);
         return true;
     }
-    if (s.leaving || !publishes(s)) return false;
-    if (s.stateDirty) {
-        s.stateDirty = false;
-        writeOut(s, Channel::State, stateMessage(s), true, out);
-        return true;
-    }
-    return !ended(s) && nextKey(s, now, out);
+    return publishes(s) && !s.leaving && !ended(s) && nextKey(s, now, out);
 }
 
 bool sessionWantsLink(const Session& s) { return !s.linkGaveUp && !s.leaving && s.seat != SessionSeat::Refused; }

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "bench/programs/private_display.h"
 
@@ -27,6 +28,9 @@ struct FrameGeometry {
     Strip baseStrip() const { return strip(0, 405, 640); }
 };
 
+// How long a screen may take to show what a key brings.
+inline constexpr std::chrono::milliseconds FRAME_TIMEOUT{5000};
+
 inline constexpr std::string_view KEYS_TO_THE_MENU = "e";
 // English, start, the colours blue and red, two names.
 inline constexpr std::string_view KEYS_TO_THE_BOARD = "es14Ann\rBen\r";
@@ -39,10 +43,25 @@ inline void typeSlowly(PrivateDisplay& display, std::string_view keys) {
     }
 }
 
+// All of the window, as one strip.
+inline Strip wholeWindow(PrivateDisplay& display, Window window) {
+    const auto [width, height] = display.size(window);
+    return {0, 0, width, height};
+}
+
+// From the language prompt to the menu; false when the screen never changed.
+inline bool bringToTheMenu(PrivateDisplay& display, Window window) {
+    display.focus(window);
+    const Strip whole = wholeWindow(display, window);
+    const std::vector<unsigned long> before = display.pixels(window, whole);
+    display.type(KEYS_TO_THE_MENU);
+    return display.waitForChange(window, whole, before, Clock::now() + FRAME_TIMEOUT).has_value();
+}
+
 // From the language prompt to the board of a new game; false when the board never came.
 inline bool bringToTheBoard(PrivateDisplay& display, Window window) {
     display.focus(window);
     typeSlowly(display, KEYS_TO_THE_BOARD);
     const FrameGeometry frame = FrameGeometry::of(display.size(window));
-    return display.waitUntilLit(window, frame.baseStrip(), Clock::now() + std::chrono::seconds(5));
+    return display.waitUntilLit(window, frame.baseStrip(), Clock::now() + FRAME_TIMEOUT);
 }

@@ -15,18 +15,15 @@
 #include <thread>
 #include <vector>
 
-#include "bench/programs/bench_support.h"
+#include "bench/programs/edition_driver.h"
 #include "bench/programs/gfx_game_steps.h"
 #include "bench/programs/private_display.h"
-#include "bench/programs/process_usage.h"
 #include "bench/programs/window_session.h"
-#include "bench/report.h"
 
 namespace {
 
 constexpr int MOVES = static_cast<int>(DRAW_GAME.size()) - 1;
 constexpr int GAMES = 5;
-constexpr std::chrono::milliseconds FRAME_TIMEOUT{5000};
 // After each frame seen, the program is given this long to reach its next wait.
 constexpr std::chrono::milliseconds PAUSE{20};
 
@@ -60,21 +57,18 @@ bool endAndMeasure(WindowSession& session, Figures& figures) {
     return true;
 }
 
-bool playGame(PrivateDisplay& display, const std::string& program, Figures& figures) {
-    WindowSession session(display, program, firstTextLine, FRAME_TIMEOUT);
-    if (!session.shown() || !bringToTheBoard(display, session.window())) {
-        std::fputs("bench_gfx_keys: the game's board never came on the screen\n", stderr);
-        return false;
-    }
-    const FrameGeometry frame = FrameGeometry::of(display.size(session.window()));
+// Types the game's moves, each once the frame before shows in `stripOf(column, row)` (1-based,
+// row 1 at the bottom) what the key brings, and keeps the times and the CPU time per key.
+template <class StripOf>
+bool pressMoves(PrivateDisplay& display, WindowSession& session, StripOf stripOf, Figures& figures) {
     std::array<int, 8> coins{};  // per column, 1-based
     const double cpuBefore = processUsage(session.pid()).cpuNs;
     for (char key : DRAW_GAME.substr(0, DRAW_GAME.size() - 1)) {
         const int column = key - '0';
-        const Strip strip = frame.coinStrip(column, ++coins[column]);
-        const std::optional<double> ms = keyToFrame(display, session.window(), std::string_view(&key, 1), strip);
+        const std::optional<double> ms =
+            keyToFrame(display, session.window(), std::string_view(&key, 1), stripOf(column, ++coins[column]));
         if (!ms) {
-            std::fprintf(stderr, "bench_gfx_keys: the coin of key %c never showed\n", key);
+            std::fprintf(stderr, "bench_gfx_keys: the frame of key %c never showed\n", key);
             return false;
         }
         figures.keyMs.push_back(*ms);
@@ -83,36 +77,35 @@ bool playGame(PrivateDisplay& display, const std::string& program, Figures& figu
     return endAndMeasure(session, figures);
 }
 
+bool playGame(PrivateDisplay& display, const std::string& program, Figures& figures) {
+    WindowSession session(display, program, firstTextLine, FRAME_TIMEOUT);
+    if (!session.shown() || !bringToTheBoard(display, session.window())) {
+        std::fputs("bench_gfx_keys: the game's board never came on the screen\n", stderr);
+        return false;
+    }
+    const FrameGeometry frame = FrameGeometry::of(display.size(session.window()));
+    return pressMoves(display, session, [&](int column, int row) { return frame.coinStrip(column, row); }, figures);
+}
+
+// The trivial window repaints the whole window at every key: its middle row changes.
 bool pressTrivial(PrivateDisplay& display, const std::string& program, Figures& figures) {
     WindowSession session(display, program, firstTextLine, FRAME_TIMEOUT);
     if (!session.shown()) return false;
     display.focus(session.window());
     const auto [width, height] = display.size(session.window());
-    const double cpuBefore = processUsage(session.pid()).cpuNs;
-    for (char key : DRAW_GAME.substr(0, DRAW_GAME.size() - 1)) {
-        const std::optional<double> ms =
-            keyToFrame(display, session.window(), std::string_view(&key, 1), {0, height / 2, width});
-        if (!ms) return false;
-        figures.keyMs.push_back(*ms);
-    }
-    figures.cpuMsPerKey.push_back((processUsage(session.pid()).cpuNs - cpuBefore) / 1e6 / MOVES);
-    return endAndMeasure(session, figures);
+    return pressMoves(display, session, [&](int, int) { return Strip{0, height / 2, width}; }, figures);
 }
 
 }  // namespace
 
 int main() {
-    const std::string game = besideThisProgram("drobbletop-gfx");
-    const std::string trivial = besideThisProgram("gfx_trivial_window");
     PrivateDisplay display;
-    if (!display.becomeTheDisplay("bench_gfx_keys")) return 1;
+    if (!display.becomeTheDisplay(benchmarkName(GRAPHICS_EDITION, "keys").c_str())) return 1;
     Figures gameFigures, trivialFigures;
-    for (int i = 0; i < GAMES; ++i) {
-        if (!playGame(display, game, gameFigures) || !pressTrivial(display, trivial, trivialFigures)) {
-            std::fprintf(stderr, "bench_gfx_keys: run %d did not show every frame and end\n", i + 1);
-            return 1;
-        }
-    }
+    if (!takeTurns(GRAPHICS_EDITION, "keys", GAMES,
+                   [&](const std::string& program) { return playGame(display, program, gameFigures); },
+                   [&](const std::string& program) { return pressTrivial(display, program, trivialFigures); }))
+        return 1;
     std::printf("drobbletop-gfx under Xvfb, %d games of %d moves:\n", GAMES, MOVES);
     reportSpread("CPU time per key", "program", gameFigures.cpuMsPerKey, "ms");
     reportSpread("CPU time per key", "reference", trivialFigures.cpuMsPerKey, "ms");

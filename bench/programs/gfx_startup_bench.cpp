@@ -3,20 +3,18 @@
 // memory, as medians of 25 runs; beside the same figures of a trivial SDL2 window that takes
 // the same software path, started in turn with the game so that both meet the same noise.
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "bench/programs/bench_support.h"
+#include "bench/programs/edition_driver.h"
+#include "bench/programs/gfx_game_steps.h"
 #include "bench/programs/private_display.h"
 #include "bench/programs/window_session.h"
-#include "bench/report.h"
 
 namespace {
 
 constexpr int RUNS = 25;
-constexpr std::chrono::milliseconds FRAME_TIMEOUT{5000};
 
 struct Runs {
     std::vector<double> firstFrameMs, peakMib, cpuMs;
@@ -38,18 +36,13 @@ bool runOnce(PrivateDisplay& display, const std::string& program, Runs& runs) {
 }  // namespace
 
 int main() {
-    const std::string game = besideThisProgram("drobbletop-gfx");
-    const std::string trivial = besideThisProgram("gfx_trivial_window");
     PrivateDisplay display;
-    if (!display.becomeTheDisplay("bench_gfx_startup")) return 1;
+    if (!display.becomeTheDisplay(benchmarkName(GRAPHICS_EDITION, "startup").c_str())) return 1;
     Runs gameRuns, trivialRuns;
-    for (int i = 0; i < RUNS; ++i) {
-        if (!runOnce(display, game, gameRuns) || !runOnce(display, trivial, trivialRuns)) {
-            std::fprintf(stderr, "bench_gfx_startup: run %d showed no frame within %lld ms or did not end\n", i + 1,
-                         static_cast<long long>(FRAME_TIMEOUT.count()));
-            return 1;
-        }
-    }
+    if (!takeTurns(GRAPHICS_EDITION, "startup", RUNS,
+                   [&](const std::string& program) { return runOnce(display, program, gameRuns); },
+                   [&](const std::string& program) { return runOnce(display, program, trivialRuns); }))
+        return 1;
     std::printf("drobbletop-gfx start-up under Xvfb, %d runs each:\n", RUNS);
     reportSamples("gfx: start to the first frame on screen", "ms", gameRuns.firstFrameMs, trivialRuns.firstFrameMs,
                   atMostTimesReference(1.1));

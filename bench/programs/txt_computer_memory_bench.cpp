@@ -11,13 +11,12 @@
 
 #include "bench/programs/bench_support.h"
 #include "bench/programs/process_usage.h"
-#include "tests/support/pty_session.h"
+#include "bench/programs/txt_game_steps.h"
 #include "bench/report.h"
 
 namespace {
 
 constexpr int GAMES = 3;
-constexpr std::chrono::milliseconds SCREEN_TIMEOUT{5000};
 // The computer's half-second pause and its search, with room to spare.
 constexpr std::chrono::milliseconds COMPUTER_MOVE{2000};
 // The human's columns; no four of them can line up, whatever the computer plays.
@@ -28,12 +27,8 @@ constexpr std::string_view TWO_PLAYER_MOVES = "142536671344";
 double peakAfterMoves(const std::string& program, const char* argument, std::string_view secondName,
                       std::string_view moves, std::chrono::milliseconds perMove) {
     PtySession session(program, 80, 25, "xterm-256color", argument);
-    const std::pair<std::string_view, std::string_view> toTheBoard[] = {
-        {"", "_e_nglish"}, {"e", "_e_nd"}, {"s", "player 1:"}};
-    for (const auto& [key, screen] : toTheBoard) {
-        session.send(key);
-        if (!session.readUntil(screen, SCREEN_TIMEOUT)) return 0;
-    }
+    const Step toTheNames[] = {{"", "_e_nglish"}, {"e", "_e_nd"}, {"s", "player 1:"}};
+    if (!followSteps(session, toTheNames)) return 0;
     // The computer's name needs no keys, and its prompt is never waited at.
     session.send("Ann\r");
     session.send(secondName);

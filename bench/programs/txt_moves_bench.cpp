@@ -5,20 +5,19 @@
 // its sessions taking turns with the games. Also the peak resident memory of a whole game.
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "bench/programs/bench_support.h"
-#include "tests/support/pty_session.h"
-#include "bench/report.h"
+#include "bench/programs/edition_driver.h"
+#include "bench/programs/txt_game_steps.h"
 
 namespace {
 
 constexpr std::size_t FIRST_MID_GAME_MOVE = 4;  // moves 5 to 30 count as mid-game
 constexpr std::size_t LAST_MID_GAME_MOVE = 30;
 constexpr int GAMES = 5;
-constexpr std::chrono::milliseconds SCREEN_TIMEOUT{5000};
 // The screen counts as settled when nothing more arrives for this long.
 constexpr std::chrono::milliseconds QUIET{40};
 
@@ -44,9 +43,9 @@ void playMoves(PtySession& session, std::string_view keys, Moves& moves) {
 }
 
 // Waits for the end, which must be with 0, and keeps the session's peak resident memory.
-bool endedWithZero(PtySession& session, Moves& moves) {
-    auto ended = session.waitForExit(SCREEN_TIMEOUT);
-    if (!ended || !WIFEXITED(ended->status) || WEXITSTATUS(ended->status) != 0) return false;
+bool endAndMeasure(PtySession& session, Moves& moves) {
+    const std::optional<PtySession::Ended> ended = endedWithZero(session);
+    if (!ended) return false;
     moves.peakMib.push_back(static_cast<double>(ended->usage.ru_maxrss) / 1024.0);
     return true;
 }
@@ -54,44 +53,30 @@ bool endedWithZero(PtySession& session, Moves& moves) {
 // One game to its draw and the farewell; false when a screen never came.
 bool playGame(const std::string& program, Moves& moves) {
     PtySession session(program, 80, 25);
-    const std::pair<std::string_view, std::string_view> toTheBoard[] = {
-        {"", "_e_nglish"}, {"e", "_e_nd"}, {"s", "player 1:"}, {"Ann\r", "player 2:"}, {"Ben\r", "Round:"}};
-    for (const auto& [key, screen] : toTheBoard) {
-        session.send(key);
-        if (!session.readUntil(screen, SCREEN_TIMEOUT)) return false;
-    }
+    if (!followSteps(session, STEPS_TO_THE_BOARD)) return false;
     playMoves(session, DRAW_GAME.substr(0, DRAW_GAME.size() - 1), moves);
-    const std::pair<std::string_view, std::string_view> toTheEnd[] = {
-        {DRAW_GAME.substr(DRAW_GAME.size() - 1), "!"}, {"x", "[Y/N]"}, {"n", "later..."}};
-    for (const auto& [key, screen] : toTheEnd) {
-        session.send(key);
-        if (!session.readUntil(screen, SCREEN_TIMEOUT)) return false;
-    }
-    session.send("x");
-    return endedWithZero(session, moves);
+    const Step toTheEnd[] = {
+        {DRAW_GAME.substr(DRAW_GAME.size() - 1), "!"}, {"x", "[Y/N]"}, {"n", "later..."}, {"x", ""}};
+    return followSteps(session, toTheEnd) && endAndMeasure(session, moves);
 }
 
 // The same keys to the trivial program.
 bool playTrivial(const std::string& program, Moves& moves) {
     PtySession session(program, 80, 25);
-    if (!session.readUntil("ready", SCREEN_TIMEOUT)) return false;
+    if (!followSteps(session, STEPS_TO_THE_TRIVIAL_PROMPT)) return false;
     playMoves(session, DRAW_GAME.substr(0, DRAW_GAME.size() - 1), moves);
     session.send("x");
-    return endedWithZero(session, moves);
+    return endAndMeasure(session, moves);
 }
 
 }  // namespace
 
 int main() {
-    const std::string game = besideThisProgram("drobbletop-txt");
-    const std::string trivial = besideThisProgram("txt_trivial_terminal");
     Moves gameMoves, trivialMoves;
-    for (int i = 0; i < GAMES; ++i) {
-        if (!playGame(game, gameMoves) || !playTrivial(trivial, trivialMoves)) {
-            std::fprintf(stderr, "bench_txt_moves: run %d did not reach its screens and end with 0\n", i + 1);
-            return 1;
-        }
-    }
+    if (!takeTurns(TEXT_EDITION, "moves", GAMES,
+                   [&](const std::string& program) { return playGame(program, gameMoves); },
+                   [&](const std::string& program) { return playTrivial(program, trivialMoves); }))
+        return 1;
     std::printf("drobbletop-txt, %d games:\n", GAMES);
     reportSamples("txt: bytes to the terminal per accepted move", "B", gameMoves.bytes, trivialMoves.bytes,
                   atMost(64));

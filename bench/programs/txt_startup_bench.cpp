@@ -6,69 +6,51 @@
 #include <chrono>
 #include <cstdio>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "bench/programs/bench_support.h"
-#include "tests/support/pty_session.h"
-#include "bench/report.h"
+#include "bench/programs/edition_driver.h"
+#include "bench/programs/txt_game_steps.h"
 
 namespace {
 
 constexpr int RUNS = 21;
-constexpr std::chrono::milliseconds SCREEN_TIMEOUT{5000};
 
 // A program, the text that shows it has started, and the keys and screens of its way out.
 struct Subject {
-    std::string program;
     std::string_view ready;
-    std::vector<std::pair<std::string_view, std::string_view>> wayOut;  // key, then the screen it brings
+    std::span<const Step> wayOut;
+    std::vector<double> startMs, peakMib;
 };
 
-struct Run {
-    double startMs;
-    double peakMib;
-};
+constexpr Step GAME_WAY_OUT[] = {{"e", "_e_nd"}, {"e", "later..."}, {"x", ""}};
+constexpr Step TRIVIAL_WAY_OUT[] = {{"x", ""}};
 
-std::optional<Run> runOnce(const Subject& subject) {
-    PtySession session(subject.program, 80, 25);
-    if (!session.started() || !session.readUntil(subject.ready, SCREEN_TIMEOUT)) return std::nullopt;
+bool measure(const std::string& program, Subject& subject) {
+    PtySession session(program, 80, 25);
+    if (!session.started() || !session.readUntil(subject.ready, SCREEN_TIMEOUT)) return false;
     const auto shown = PtySession::Clock::now();
-    for (const auto& [key, screen] : subject.wayOut) {
-        session.send(key);
-        if (!screen.empty() && !session.readUntil(screen, SCREEN_TIMEOUT)) return std::nullopt;
-    }
-    const std::optional<PtySession::Ended> ended = session.waitForExit(SCREEN_TIMEOUT);
-    if (!ended || !WIFEXITED(ended->status) || WEXITSTATUS(ended->status) != 0) return std::nullopt;
-    return Run{std::chrono::duration<double, std::milli>(shown - session.startTime()).count(),
-               static_cast<double>(ended->usage.ru_maxrss) / 1024.0};
-}
-
-bool measure(const Subject& subject, std::vector<double>& startMs, std::vector<double>& peakMib) {
-    const std::optional<Run> run = runOnce(subject);
-    if (!run) {
-        std::fprintf(stderr, "bench_txt_startup: %s did not reach its screens and end with 0\n",
-                     subject.program.c_str());
-        return false;
-    }
-    startMs.push_back(run->startMs);
-    peakMib.push_back(run->peakMib);
+    if (!followSteps(session, subject.wayOut)) return false;
+    const std::optional<PtySession::Ended> ended = endedWithZero(session);
+    if (!ended) return false;
+    subject.startMs.push_back(std::chrono::duration<double, std::milli>(shown - session.startTime()).count());
+    subject.peakMib.push_back(static_cast<double>(ended->usage.ru_maxrss) / 1024.0);
     return true;
 }
 
 }  // namespace
 
 int main() {
-    const Subject game{besideThisProgram("drobbletop-txt"), "_D_eutsch / _e_nglish",
-                       {{"e", "_e_nd"}, {"e", "later..."}, {"x", ""}}};
-    const Subject trivial{besideThisProgram("txt_trivial_terminal"), "ready", {{"x", ""}}};
-    std::vector<double> gameMs, gameMib, trivialMs, trivialMib;
-    for (int i = 0; i < RUNS; ++i)
-        if (!measure(game, gameMs, gameMib) || !measure(trivial, trivialMs, trivialMib)) return 1;
+    Subject game{"_D_eutsch / _e_nglish", GAME_WAY_OUT, {}, {}};
+    Subject trivial{"ready", TRIVIAL_WAY_OUT, {}, {}};
+    if (!takeTurns(TEXT_EDITION, "startup", RUNS, [&](const std::string& program) { return measure(program, game); },
+                   [&](const std::string& program) { return measure(program, trivial); }))
+        return 1;
     std::printf("drobbletop-txt in an 80 x 25 pseudo-terminal, %d runs each:\n", RUNS);
-    reportSamples("txt: start to the language prompt", "ms", gameMs, trivialMs, atMost(10));
-    reportSpread("peak resident memory of a short visit", "program", gameMib, "MiB");
-    reportSpread("peak resident memory of a short visit", "reference", trivialMib, "MiB");
+    reportSamples("txt: start to the language prompt", "ms", game.startMs, trivial.startMs, atMost(10));
+    reportSpread("peak resident memory of a short visit", "program", game.peakMib, "MiB");
+    reportSpread("peak resident memory of a short visit", "reference", trivial.peakMib, "MiB");
     return 0;
 }

@@ -31,7 +31,8 @@ struct LinkEvent {
 
 class LinkInbox {
 public:
-    static constexpr std::size_t CAPACITY = 256;
+    // Room for a burst of re-sent keys and states; the session paces its peer well below it.
+    static constexpr std::size_t CAPACITY = 128;
 
     LinkInbox();
     ~LinkInbox();

@@ -7,12 +7,17 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+
+#include "platform/online/tcp_no_delay.h"
+#include "platform/online/tcp_probe.h"
 
 namespace {
 
 constexpr int KEEP_ALIVE_SECONDS = 10;          // a silent broker is noticed within this
 constexpr int RECONNECT_TIMEOUT_SECONDS = 5;
 constexpr int ANSWER_MARGIN_MILLISECONDS = 1500;
+constexpr int PROBE_MILLISECONDS = 1000;
 constexpr std::int64_t FIRST_BACKOFF_MILLISECONDS = 250;
 constexpr std::int64_t LAST_BACKOFF_MILLISECONDS = 4000;
 
@@ -51,6 +56,14 @@ std::string libraryServerUri(const BrokerAddress& address) {
 MqttLink::MqttLink(const BrokerAddress& address, const LinkCredentials& credentials, Session& session, LinkClock clock)
     : address_(address), credentials_(credentials), session_(session), clock_(clock),
       filter_(gameTopicFilter(session.setup.code).view()) {
+    // OpenSSL 3 initializes itself when first used; Paho's own initialization of it loads
+    // all of its error strings, 1.5 MiB of resident memory for texts the game never shows.
+    static std::once_flag initialized;
+    std::call_once(initialized, [] {
+        MQTTAsync_init_options options = MQTTAsync_init_options_initializer;
+        options.do_openssl_init = 0;
+        MQTTAsync_global_init(&options);
+    });
     char clientId[32];
     std::snprintf(clientId, sizeof clientId, "drobbletop-%016llx", static_cast<unsigned long long>(session.setup.device));
     MQTTAsync_createOptions options = MQTTAsync_createOptions_initializer;
@@ -65,9 +78,10 @@ MqttLink::~MqttLink() {
 }
 
 void MqttLink::startConnect(int timeoutSeconds) {
-    will_ = sessionWill(session_);
-    willTopic_ = will_.topic.view();
-    willPayload_ = will_.payload.view();
+    if (!client_) return inbox_.push(LinkEventKind::ConnectFailed, LinkFailure::Other);
+    const Outgoing lastWill = sessionWill(session_);
+    willTopic_ = lastWill.topic.view();
+    willPayload_ = lastWill.payload.view();
     MQTTAsync_willOptions will = MQTTAsync_willOptions_initializer;
     will.topicName = willTopic_.c_str();
     will.message = willPayload_.c_str();
@@ -83,6 +97,7 @@ void MqttLink::startConnect(int timeoutSeconds) {
     tlsFailed_ = false;
 
     MQTTAsync_connectOptions options = MQTTAsync_connectOptions_initializer;
+    options.MQTTVersion = MQTTVERSION_3_1_1;  // what every broker speaks; no fallback to 3.1
     options.keepAliveInterval = KEEP_ALIVE_SECONDS;
     options.cleansession = 1;
     options.connectTimeout = timeoutSeconds;
@@ -123,6 +138,10 @@ std::optional<LinkFailure> MqttLink::connect(int boundMilliseconds) {
         return event.kind == LinkEventKind::Connected || event.kind == LinkEventKind::ConnectFailed;
     });
     if (!answered || failure) reconnectAt_.reset();  // the first connection is not retried
+    if (failure == LinkFailure::Unreachable && usesTls(address_.scheme) &&
+        tcpAnswers(address_.host, address_.port, PROBE_MILLISECONDS)) {
+        failure = LinkFailure::TlsFailed;
+    }
     if (!failure) publishOutbox();
     return failure;
 }
@@ -200,6 +219,7 @@ void MqttLink::close(int boundMilliseconds) {
 
 void MqttLink::onConnected(void* context, MQTTAsync_successData*) {
     auto* link = static_cast<MqttLink*>(context);
+    sendAtOnceToPort(link->address_.port);
     link->inbox_.push(LinkEventKind::Connected);
     MQTTAsync_subscribe(link->client_, link->filter_.c_str(), 1, nullptr);
 }

@@ -41,7 +41,9 @@ public:
     MqttLink(const MqttLink&) = delete;
     MqttLink& operator=(const MqttLink&) = delete;
 
-    // The first connection, waiting at most `boundMilliseconds`: none once connected, else why not.
+    // The first connection: none once connected, else why not. The library gives up after
+    // `boundMilliseconds`; its answer and, for TLS, a look whether the port answers at all
+    // take at most 2.5 s more.
     std::optional<LinkFailure> connect(int boundMilliseconds);
 
     // Readable while the library has handed something over.
@@ -80,8 +82,7 @@ private:
     LinkInbox inbox_;
     MQTTAsync client_ = nullptr;
     std::string filter_;
-    Outgoing will_{};
-    std::string willTopic_, willPayload_;
+    std::string willTopic_, willPayload_;  // the next connection's will, kept while it connects
     std::atomic<bool> tlsFailed_ = false;  // set on the library's thread
     bool connecting_ = false;
     bool connected_ = false;

@@ -133,4 +133,42 @@ TEST(SharedGame, AtOneKeyboardNothingIsAwaited) {
     EXPECT_EQ(screenText(run.waits().back().text).find("Waiting"), std::string::npos);
 }
 
+// The other device may leave at any prompt: the language, the menu, a colour, a name, a move,
+// a message's key, the result, the replay prompt. Each time this device says so in one line
+// (naming the other player once there is a name) and ends through the farewell with exit 0.
+TEST(SharedGame, TheOtherDeviceMayLeaveAtEveryPrompt) {
+    const struct {
+        const char* what;
+        bool graphics;
+        std::string keys;
+    } games[] = {
+        {"text", false, "esAnn\rBen\r4x 5454545 y"},
+        {"graphics", true, "es11 2Ann\rBen\r4x 545454\r" "5\r"},
+    };
+    for (const auto& game : games) {
+        for (std::size_t endsAt = 0; endsAt < game.keys.size(); ++endsAt) {
+            SCOPED_TRACE(testing::Message() << game.what << ", at key " << endsAt);
+            SharedRun run;
+            if (game.graphics) run.edition = graphicsEdition({});
+            FakeSharedGame shared(run, 1);
+            run.type(game.keys).type("!");
+            bool ended = false;
+            run.alsoAtEveryWait = [&](const WaitRecord& wait) {
+                if (wait.keysRead >= endsAt && !std::exchange(ended, true)) endSharedGame(SharedEnd::PeerLeft);
+            };
+            EXPECT_EQ(run.run(), 0);
+            ASSERT_TRUE(ended);
+            const std::string first = rowText(run.waits().back().text, 1);
+            const std::string farewell = rowText(run.waits().back().text, 2);
+            if (endsAt == 0) {  // before the language is chosen, German is the language
+                EXPECT_EQ(first, "Der andere Spieler hat das Spiel verlassen.");
+                continue;
+            }
+            EXPECT_TRUE(first == "Ben has left the game." || first == "The other player has left the game.") << first;
+            EXPECT_EQ(farewell, "Thank you for playing our game! See you later...");
+            EXPECT_FALSE(graphicsIsOpen());
+        }
+    }
+}
+
 }  // namespace

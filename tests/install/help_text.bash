@@ -3,11 +3,18 @@
 # codes from it rather than from a copy of their own. Sourced; each function reads the text
 # of --help on standard input and writes what it finds one item a line.
 
-# The usage lines, the first one and those indented below it, without "Usage: " and the
-# indentation.
-help_usage() { awk 'NR == 1 || /^ +[^ ]/ { sub(/^(Usage:)? +/, ""); print; next } { exit }'; }
+# The usage lines, without "Usage: " and the indentation; a line that --help wraps (its next
+# line goes on with "[") is read whole.
+help_usage() {
+  awk 'NR == 1 { sub(/^Usage: +/, ""); line = $0; next }
+       /^ +/ { text = $0; sub(/^ +/, "", text)
+               if (text ~ /^\[/) line = line " " text; else { print line; line = text }
+               next }
+       { print line; exit }'
+}
 
-# The options of the usage lines, each with its value as given ("--computer[=LEVEL]").
+# The options of the usage lines, each with its value as given ("--computer[=LEVEL]",
+# "--moves=DIGITS").
 help_options() { help_usage | grep -oE -- '--[a-z][a-z-]*(\[=[A-Z]+\]|=[A-Z]+)?' | LC_ALL=C sort -u; }
 
 # The levels, from the lines below "LEVEL is one of".

@@ -17,6 +17,7 @@ struct FakeDevice {
     Session session{};
     bool connected = false;
     Outgoing will{};
+    int lose = 0;  // so many of its next messages are lost on the way to the broker
 };
 
 class FakeBroker {
@@ -67,7 +68,11 @@ public:
             sessionTick(device->session, now);
             Outgoing out;
             while (device->connected && nextOutgoing(device->session, now, out)) {
-                publish(out.topic.view(), out.payload.view(), out.retained);
+                if (device->lose > 0) {
+                    --device->lose;
+                } else {
+                    publish(out.topic.view(), out.payload.view(), out.retained);
+                }
                 busy = true;
             }
         }

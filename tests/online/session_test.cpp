@@ -66,6 +66,8 @@ struct Walker {
     std::size_t at = 0;
     std::vector<NetworkKey> consumed{};
     std::uint64_t coinSalt = 0;  // another salt: another game
+    int pace = 0;                // rounds between two typed keys, as a person types
+    int waiting = 0;
 
     bool done() const { return at == script.size(); }
 
@@ -73,7 +75,12 @@ struct Walker {
         while (!done()) {
             const Step& step = script[at];
             if (step.player == sessionPlayer(device.session)) {
+                if (waiting > 0) {
+                    --waiting;
+                    return;
+                }
                 if (!sessionLocalKey(device.session, step.key)) return;
+                waiting = pace;
                 consumed.push_back(step.key);
             } else {
                 const auto key = takeRemoteKey(device.session);
@@ -197,6 +204,9 @@ TEST(Session, ADeviceOfTheOtherEditionOrVersionIsRefusedAndTheCreatorWaitsOn) {
     broker.publish(topic(Seat::Player2, Channel::State), "DT2 state t 4444444444444444 with more", true);
     broker.settle();
     EXPECT_TRUE(told(ann, SessionEventKind::OtherVersion));
+    // A claim in Ann's own name.
+    broker.publish(topic(Seat::Player2, Channel::State), "DT1 state t 1111111111111111 1 0 0 - - - 0 0 - -", true);
+    broker.settle();
     EXPECT_FALSE(ann.session.peer.has_value());
 
     FakeDevice ben;
@@ -270,6 +280,32 @@ TEST(Session, CutLinksAndARestartedBrokerLoseNothing) {
     }
 }
 
+// Keys that left the outbox but died with the connection go again as soon as it is back,
+// before any wait for an acknowledgement (the clock stands still here).
+TEST(Session, KeysLostWithTheConnectionGoAgainOnReconnecting) {
+    Pair pair;
+    for (std::uint8_t code = '1'; code <= '3'; ++code) ASSERT_TRUE(sessionLocalKey(pair.ann.session, {code, false}));
+    pair.ann.lose = 3;
+    pair.broker.round(0);
+    pair.broker.cut(pair.ann);
+    pair.broker.connect(pair.ann);
+    pair.broker.settle(0, 50);
+    EXPECT_EQ(pair.ben.session.have, 3u);
+}
+
+// An acknowledgement lost on a link that stays up: the keys go again after a while, and the
+// duplicates are acknowledged again, so that the window empties.
+TEST(Session, ALostAcknowledgementIsGivenAgainForTheDuplicates) {
+    Pair pair;
+    for (std::uint8_t code = '1'; code <= '3'; ++code) ASSERT_TRUE(sessionLocalKey(pair.ann.session, {code, false}));
+    pair.broker.round(0);  // Ann's keys to the broker, and to Ben
+    pair.ben.lose = 1;     // Ben's acknowledgement
+    pair.broker.settle();
+    EXPECT_EQ(pair.ben.session.have, 3u);
+    EXPECT_EQ(pair.ann.session.peerHave, 3u);
+    EXPECT_GT(ignoredCount(pair.ben, Ignored::Duplicate), 0u);
+}
+
 TEST(Session, DuplicatedAndOvertakingDeliveriesChangeNothing) {
     for (unsigned seed = 1; seed <= 5; ++seed) {
         Pair pair(seed);
@@ -285,6 +321,40 @@ TEST(Session, DuplicatedAndOvertakingDeliveriesChangeNothing) {
         });
         expectSameGame(a, b);
         EXPECT_GT(ignoredCount(pair.ann, Ignored::Duplicate), 0u);
+    }
+}
+
+// Two hundred games, each through its own mix of cut links, restarts, duplicates and
+// overtaking, drawn from the game's number: every one the same on both sides.
+TEST(Session, TwoHundredGamesThroughRandomFaultsAreTheSameOnBothSides) {
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        SCOPED_TRACE(seed);
+        Pair pair(seed);
+        std::mt19937 random(seed);
+        pair.broker.duplicateEverything = seed % 2 == 1;
+        pair.broker.overtakeAcrossTopics = seed % 3 == 0;
+        const auto script = gameScript(10 + static_cast<int>(seed % 25), static_cast<int>(seed));
+        Walker a{pair.ann, script}, b{pair.ben, script};
+        a.pace = b.pace = 20;  // a key every 100 ms
+        std::array<int, 2> backAt{-1, -1};
+        FakeDevice* devices[] = {&pair.ann, &pair.ben};
+        pair.play(a, b, [&](int round) {
+            std::uniform_int_distribution<int> percent(0, 999);
+            for (std::size_t i = 0; i < 2; ++i) {
+                if (backAt[i] == round) pair.broker.connect(*devices[i]);
+                if (backAt[i] < round && percent(random) < 10) {
+                    pair.broker.cut(*devices[i]);
+                    backAt[i] = round + std::uniform_int_distribution<int>(1, 400)(random);  // up to 2 s
+                }
+            }
+            if (percent(random) < 1) {
+                pair.broker.restart();
+                backAt = {round + 5, round + 7};
+            }
+        });
+        for (FakeDevice* device : devices) pair.broker.connect(*device);
+        pair.play(a, b);
+        expectSameGame(a, b);
     }
 }
 

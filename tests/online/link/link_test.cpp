@@ -2,12 +2,17 @@
 // again, TLS with a throw-away CA, a password file, and a port where nothing listens.
 #include "platform/online/mqtt_link.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <poll.h>
+#include <sys/socket.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "tests/online/link/test_broker.h"
@@ -72,7 +77,9 @@ bool told(Session& session, SessionEventKind kind) {
 
 // Both devices connected, seated and in the first game.
 void seat(Device& ann, Device& ben) {
-    ASSERT_EQ(ann.link->connect(BOUND), std::nullopt);
+    if (!ann.session.connected) {
+        ASSERT_EQ(ann.link->connect(BOUND), std::nullopt);
+    }
     ASSERT_EQ(ben.link->connect(BOUND), std::nullopt);
     sessionReady(ann.session, 1);
     sessionReady(ben.session, 1);
@@ -85,78 +92,117 @@ std::vector<NetworkKey> takeAll(Session& session) {
     return keys;
 }
 
-TEST(Link, TwoLinksExchangeKeysBothWaysThroughTheBroker) {
+// A private broker and two devices on it, not yet connected.
+struct TwoDevices {
     TestBroker broker;
-    broker.start();
-    const BrokerAddress address = addressOf(local("mqtt", broker.port()));
-    Device ann(SessionRole::Creator, ANN, address), ben(SessionRole::Joiner, BEN, address);
-    seat(ann, ben);
+    BrokerAddress address;
+    Device ann, ben;
 
-    ASSERT_TRUE(sessionLocalKey(ann.session, {'4', false}));
-    std::vector<NetworkKey> atBen;
-    ASSERT_TRUE(serveUntil({&ann, &ben}, [&] {
-        for (const NetworkKey& key : takeAll(ben.session)) atBen.push_back(key);
-        return !atBen.empty();
-    }));
-    EXPECT_EQ(atBen, (std::vector<NetworkKey>{{'4', false}}));
+    TwoDevices()
+        : address(addressOf(local("mqtt", broker.port()))), ann(SessionRole::Creator, ANN, address),
+          ben(SessionRole::Joiner, BEN, address) {
+        broker.start();
+    }
 
-    ASSERT_TRUE(sessionLocalKey(ben.session, {0x48, true}));
-    std::vector<NetworkKey> atAnn;
-    ASSERT_TRUE(serveUntil({&ann, &ben}, [&] {
-        for (const NetworkKey& key : takeAll(ann.session)) atAnn.push_back(key);
-        return !atAnn.empty();
-    }));
-    EXPECT_EQ(atAnn, (std::vector<NetworkKey>{{0x48, true}}));
-    EXPECT_EQ(ann.session.chain, ben.session.chain);
+    // The remote keys `at` takes, serving both links until `count` have come.
+    std::vector<NetworkKey> receive(Device& at, std::size_t count) {
+        std::vector<NetworkKey> keys;
+        EXPECT_TRUE(serveUntil({&ann, &ben}, [&] {
+            for (const NetworkKey& key : takeAll(at.session)) keys.push_back(key);
+            return keys.size() >= count;
+        }));
+        return keys;
+    }
+};
 
-    ben.link->close(BOUND);
-    EXPECT_TRUE(serveUntil({&ann}, [&] { return told(ann.session, SessionEventKind::PeerLeft); }));
+TEST(Link, TwoLinksExchangeKeysBothWaysThroughTheBroker) {
+    TwoDevices two;
+    seat(two.ann, two.ben);
+    ASSERT_TRUE(sessionLocalKey(two.ann.session, {'4', false}));
+    EXPECT_EQ(two.receive(two.ben, 1), (std::vector<NetworkKey>{{'4', false}}));
+    ASSERT_TRUE(sessionLocalKey(two.ben.session, {0x48, true}));
+    EXPECT_EQ(two.receive(two.ann, 1), (std::vector<NetworkKey>{{0x48, true}}));
+    EXPECT_EQ(two.ann.session.chain, two.ben.session.chain);
+
+    two.ben.link->close(BOUND);
+    EXPECT_TRUE(serveUntil({&two.ann}, [&] { return told(two.ann.session, SessionEventKind::PeerLeft); }));
 }
 
 TEST(Link, ABrokerKilledAndStartedAgainLosesNothing) {
-    TestBroker broker;
-    broker.start();
-    const BrokerAddress address = addressOf(local("mqtt", broker.port()));
-    Device ann(SessionRole::Creator, ANN, address), ben(SessionRole::Joiner, BEN, address);
-    seat(ann, ben);
-
-    std::vector<NetworkKey> typed, atBen;
-    for (std::uint8_t code = 'a'; code < 'f'; ++code) {
-        typed.push_back({code, false});
-        ASSERT_TRUE(sessionLocalKey(ann.session, typed.back()));
-    }
-    broker.stop();
-    ASSERT_TRUE(serveUntil({&ann, &ben}, [&] { return !ann.session.connected && !ben.session.connected; }));
-    for (std::uint8_t code = 'f'; code < 'k'; ++code) {
-        typed.push_back({code, false});
-        ASSERT_TRUE(sessionLocalKey(ann.session, typed.back()));
-    }
-    broker.start();
-    ASSERT_TRUE(serveUntil({&ann, &ben}, [&] {
-        for (const NetworkKey& key : takeAll(ben.session)) atBen.push_back(key);
-        return atBen.size() >= typed.size() && ann.session.peerHave == typed.size();
-    }));
-    EXPECT_EQ(atBen, typed);
-    EXPECT_TRUE(told(ann.session, SessionEventKind::LinkBack));
-    EXPECT_FALSE(told(ben.session, SessionEventKind::PeerTimedOut));
+    TwoDevices two;
+    seat(two.ann, two.ben);
+    std::vector<NetworkKey> typed;
+    const auto type = [&](char from, char to) {
+        for (char code = from; code < to; ++code) {
+            typed.push_back({static_cast<std::uint8_t>(code), false});
+            ASSERT_TRUE(sessionLocalKey(two.ann.session, typed.back()));
+        }
+    };
+    type('a', 'f');
+    two.broker.stop();
+    ASSERT_TRUE(serveUntil({&two.ann, &two.ben}, [&] { return !two.ann.session.connected && !two.ben.session.connected; }));
+    type('f', 'k');
+    two.broker.start();
+    EXPECT_EQ(two.receive(two.ben, typed.size()), typed);
+    EXPECT_TRUE(serveUntil({&two.ann, &two.ben}, [&] { return two.ann.session.peerHave == typed.size(); }));
+    EXPECT_TRUE(told(two.ann.session, SessionEventKind::LinkBack));
+    EXPECT_FALSE(told(two.ben.session, SessionEventKind::PeerTimedOut));
 }
 
-// A throw-away CA and a certificate of 127.0.0.1 signed by it, made with openssl.
-void makeCertificates(const std::string& folder) {
+// The sockets of this process connected to the broker's port.
+std::set<int> socketsTo(int port) {
+    std::set<int> found;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        const int fd = std::stoi(entry.path().filename().string());
+        sockaddr_in peer{};
+        socklen_t length = sizeof peer;
+        if (getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &length) == 0 && peer.sin_family == AF_INET &&
+            ntohs(peer.sin_port) == port) {
+            found.insert(fd);
+        }
+    }
+    return found;
+}
+
+TEST(Link, ACutConnectionLeavesItsWillAndComesBack) {
+    TwoDevices two;
+    ASSERT_EQ(two.ann.link->connect(BOUND), std::nullopt);
+    const std::set<int> anns = socketsTo(two.broker.port());
+    seat(two.ann, two.ben);
+    std::set<int> bens = socketsTo(two.broker.port());
+    for (int fd : anns) bens.erase(fd);
+    ASSERT_EQ(bens.size(), 1u);
+
+    // The network drops Ben's connection: the broker publishes his will, and he comes back.
+    shutdown(*bens.begin(), SHUT_RDWR);
+    ASSERT_TRUE(serveUntil({&two.ann, &two.ben}, [&] { return two.ann.session.peerLost; }));
+    ASSERT_TRUE(sessionLocalKey(two.ann.session, {'7', false}));
+    EXPECT_EQ(two.receive(two.ben, 1), (std::vector<NetworkKey>{{'7', false}}));
+    EXPECT_TRUE(serveUntil({&two.ann, &two.ben}, [&] { return !two.ann.session.peerLost; }));
+    EXPECT_TRUE(told(two.ann.session, SessionEventKind::PeerBack));
+}
+
+// A throw-away CA and a certificate signed by it for `address` (127.0.0.1, or another one
+// to make a certificate of another host), made with openssl.
+void makeCertificates(const std::string& folder, const std::string& address = "127.0.0.1") {
     const std::string commands =
         "cd '" + folder + "' && "
         "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=drobbletop-test-ca -keyout ca.key -out ca.crt && "
-        "openssl req -newkey rsa:2048 -nodes -subj /CN=127.0.0.1 -keyout server.key -out server.csr && "
-        "printf 'subjectAltName=IP:127.0.0.1\\n' > san.ext && "
+        "openssl req -newkey rsa:2048 -nodes -subj /CN=" + address + " -keyout server.key -out server.csr && "
+        "printf 'subjectAltName=IP:" + address + "\\n' > san.ext && "
         "openssl x509 -req -in server.csr -CA ca.crt -CAkey ca.key -CAcreateserial -days 1 -extfile san.ext -out server.crt";
     ASSERT_EQ(std::system((commands + " >/dev/null 2>&1").c_str()), 0);
 }
 
+std::string tlsListener(const std::string& folder) {
+    return "allow_anonymous true\ncafile " + folder + "/ca.crt\ncertfile " + folder + "/server.crt\nkeyfile " + folder +
+           "/server.key\n";
+}
+
 TEST(Link, TlsIsCheckedAgainstTheGivenCaAndRefusedWithoutIt) {
-    TestBroker broker("allow_anonymous true\n");
+    TestBroker broker;
     makeCertificates(broker.folder());
-    TestBroker tls("allow_anonymous true\ncafile " + broker.folder() + "/ca.crt\ncertfile " + broker.folder() +
-                   "/server.crt\nkeyfile " + broker.folder() + "/server.key\n");
+    TestBroker tls(tlsListener(broker.folder()));
     tls.start();
     const BrokerAddress address = addressOf(local("mqtts", tls.port()));
 
@@ -167,6 +213,15 @@ TEST(Link, TlsIsCheckedAgainstTheGivenCaAndRefusedWithoutIt) {
     // TLS to a port where nothing listens is no TLS failure.
     Device nowhere(SessionRole::Joiner, BEN, addressOf(local("mqtts", freePort())), {"", broker.folder() + "/ca.crt"});
     EXPECT_EQ(nowhere.link->connect(1000), LinkFailure::Unreachable);
+}
+
+TEST(Link, ACertificateOfAnotherHostIsRefused) {
+    TestBroker broker;
+    makeCertificates(broker.folder(), "192.0.2.7");
+    TestBroker tls(tlsListener(broker.folder()));
+    tls.start();
+    Device device(SessionRole::Creator, ANN, addressOf(local("mqtts", tls.port())), {"", broker.folder() + "/ca.crt"});
+    EXPECT_EQ(device.link->connect(BOUND), LinkFailure::TlsFailed);
 }
 
 TEST(Link, AWrongPasswordIsRefusedAndTheRightOneTaken) {

@@ -1,5 +1,6 @@
 // A private mosquitto for one test: its own folder, configuration and free port on 127.0.0.1,
-// started and stopped by the test (never the system's service), with nothing kept on disk.
+// started and stopped by the test (never the system's service), with nothing kept on disk and
+// small messages sent at once (set_tcp_nodelay), as a broker for the game should.
 #pragma once
 
 #include <sys/types.h>
