@@ -46,10 +46,5 @@ expect_screen winner --row 1 "Ann has won this game!" --row 2 "Ben has no chance
 press Return
 expect_screen review --row 1 "Where the game turned" --row 2 "" --row 3 "The game: 4151617" --row 7 "Press a key to go on."
 press space
-expect_screen replay --row 1 "One\`s more? [Y/N]" --row 2 "" --cursor 1 2
-type_line n
-expect_screen farewell --row 1 "Thank you for playing our game! See you later..."
-press space
-expect_exit 0
-[ ! -s "$work/stderr" ] || fail "stderr not empty: $(cat "$work/stderr")"
+finish_at_replay
 echo "gfx_practice: passed"

@@ -45,9 +45,5 @@ case $(txt_rows 4 5) in
 esac
 txt_expect_equal "the key to go on" "$(txt_row 7)" "Press a key to go on."
 txt_keys x
-txt_expect_soon "replay prompt" 'One`s more? [Y/N]' txt_rows 1 25
-txt_keys n
-txt_expect_soon "farewell" "Thank you for playing our game! See you later..." txt_rows 1 25
-txt_keys x
-txt_wait_for "exit 0"
+txt_finish_at_replay
 echo "PASS: txt_practice"
