@@ -14,11 +14,12 @@
 
 namespace {
 
-constexpr Key HINT_KEY = '?';
-constexpr Key TAKE_BACK_KEY = BACKSPACE_KEY;
+constexpr char HINT_KEY = '?';
+constexpr char TAKE_BACK_KEY = static_cast<char>(BACKSPACE_KEY);
 
 constexpr std::array<Choice, PRACTICE_CHOICES> practiceChoicesIn(Language language) {
-    return {{{"?", {}, inLanguage(HINT_BUTTON, language)}, {"\b", {}, inLanguage(TAKE_BACK_BUTTON, language)}}};
+    return {{{{&HINT_KEY, 1}, {}, inLanguage(HINT_BUTTON, language)},
+             {{&TAKE_BACK_KEY, 1}, {}, inLanguage(TAKE_BACK_BUTTON, language)}}};
 }
 constexpr std::array<std::array<Choice, PRACTICE_CHOICES>, 2> PRACTICE_CHOICE_SETS = {
     practiceChoicesIn(Language::German), practiceChoicesIn(Language::English)};
@@ -69,6 +70,13 @@ void writeLine(std::string_view text) {
     endLine();
 }
 
+// The review's screen begins with its title and a blank line.
+void startReviewScreen(Language language) {
+    clearScreen();
+    writeLine(inLanguage(REVIEW_TITLE, language));
+    endLine();
+}
+
 }  // namespace
 
 std::span<const Choice, PRACTICE_CHOICES> practiceChoices(Language language) {
@@ -92,11 +100,11 @@ void showHintAgain(const GameState& state, Language language, const Edition& edi
 }
 
 bool practise(GameState& state, Language language, const Edition& edition, MoveString& columns, Key key) {
-    if (key == HINT_KEY) {
+    if (key == static_cast<Key>(HINT_KEY)) {
         showHint(state, language, edition);
         return true;
     }
-    if (key == TAKE_BACK_KEY) {
+    if (key == BACKSPACE_KEY) {
         takeBack(state, edition, columns);
         return true;
     }
@@ -104,18 +112,15 @@ bool practise(GameState& state, Language language, const Edition& edition, MoveS
     return false;
 }
 
-// The review may take the solver a while: a line says so first.
+// The review may take the solver a while (seconds for the first coins of a game outside the
+// book): a line says so first, shown at once, for as long as the work takes.
 void showReview(const GameState& state, Language language, const Edition& edition, std::string_view columns) {
     edition.view->closeBoard();
-    clearScreen();
-    writeLine(inLanguage(REVIEW_TITLE, language));
-    endLine();
+    startReviewScreen(language);
     writeLine(inLanguage(REVIEW_THINKING, language));
     startPause();
     const GameReview review = reviewGame(columns);
-    clearScreen();
-    writeLine(inLanguage(REVIEW_TITLE, language));
-    endLine();
+    startReviewScreen(language);
     writeText(inLanguage(REVIEW_MOVES, language));
     writeLine(columns);
     for (std::size_t player = 0; player < review.size(); ++player)
