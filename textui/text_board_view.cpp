@@ -44,6 +44,9 @@ constexpr int GERMAN_TURN_ROW = 15;
 constexpr int HINT_ROW = 1;
 constexpr int HINT_LEGEND_ROW = 22;
 
+// The screen column (1-80) of the first of the five cells between board column 1-7's bars.
+constexpr int firstCellColumn(int column) { return GRID_COLUMN + 1 + 6 * (column - 1); }
+
 void writeGridLine(int screenRow, std::string_view text) {
     moveCursor(GRID_COLUMN, screenRow);
     writeText(text);
@@ -87,7 +90,7 @@ void showGermanStatus(const GameState& state) {
 constexpr ColumnAreas gridColumnAreas() {
     ColumnAreas areas{};
     for (int column = 1; column <= BOARD_COLUMNS; ++column) {
-        const int firstCell = GRID_COLUMN + 1 + 6 * (column - 1);  // 1-based screen columns
+        const int firstCell = firstCellColumn(column);
         areas[column - 1] = {(firstCell - 1) * CELL_WIDTH, TEXT_TOP + (GRID_TOP_ROW - 1) * CELL_HEIGHT,
                              (firstCell + 4) * CELL_WIDTH - 1, TEXT_TOP + (GRID_BOTTOM_ROW + 1) * CELL_HEIGHT - 1};
     }
@@ -146,7 +149,7 @@ void TextBoardView::showHint(const Hint& hint, Language language) {
     const int column = cursorColumn();
     const int row = cursorRow();
     for (int boardColumn = 1; boardColumn <= BOARD_COLUMNS; ++boardColumn) {
-        moveCursor(GRID_COLUMN + 1 + 6 * (boardColumn - 1), HINT_ROW);
+        moveCursor(firstCellColumn(boardColumn), HINT_ROW);
         writeText(hintMark(hint[boardColumn - 1], language).view());
     }
     moveCursor(1, HINT_LEGEND_ROW);

@@ -41,14 +41,12 @@ public:
     }
     void drawBoard(const GameState& state) override {
         inner->drawBoard(state);
-        drawn = true;
-        drawnAtClear = textScreen().clears;
+        noteDrawn();
     }
     void drawBoardAnew(const GameState& state) override {
         inner->drawBoardAnew(state);
         hinted = false;
-        drawn = true;
-        drawnAtClear = textScreen().clears;
+        noteDrawn();
     }
     void showStatus(const GameState& state, Language language, std::uint8_t player) override {
         inner->showStatus(state, language, player);
@@ -77,6 +75,10 @@ public:
     bool hinted = false;
     bool hintShown() const { return hinted && hintBoard == game->board; }
 
+    void noteDrawn() {
+        drawn = true;
+        drawnAtClear = textScreen().clears;
+    }
     bool shown() const { return drawn && (graphicsIsOpen() || textScreen().clears == drawnAtClear); }
 };
 
