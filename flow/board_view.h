@@ -37,6 +37,8 @@ public:
     // Practice mode, at the move prompt after the status: each column's verdict for the
     // player on the move in the screen's free space, the cursor left where the prompt stands.
     virtual void showHint(const Hint&, Language) {}
+    // While the hint is worked out: a line where its legend will stand.
+    virtual void showHintWorking(Language) {}
     // Takes the hint off the screen before the coin drops; the board is drawn after it.
     virtual void hideHint() {}
 };

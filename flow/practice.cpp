@@ -35,8 +35,14 @@ AskedHint askedHint;
 
 bool hintStands(const GameState& state) { return askedHint.asked && askedHint.board == state.board; }
 
+// A hint not asked for before may take the solver seconds: a line says so first, shown at
+// once, where the hint's legend then stands.
 void showHint(const GameState& state, Language language, const Edition& edition) {
-    if (!hintStands(state)) askedHint = {true, state.board, hintFor(bitBoardOf(state.board))};
+    if (!hintStands(state)) {
+        edition.view->showHintWorking(language);
+        startPause();
+        askedHint = {true, state.board, hintFor(bitBoardOf(state.board))};
+    }
     edition.view->showHint(askedHint.hint, language);
 }
 

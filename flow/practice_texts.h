@@ -34,6 +34,10 @@ inline constexpr ByLanguage HINT_LEGEND = {
     "Wn: win with n of your coins  D: draw  Ln: lost after n of your coins"_cp850,
 };
 
+// Where the legend stands while the hint is worked out (the solver may take seconds for a
+// position of few coins outside the book); shorter than the legend, which covers it.
+inline constexpr ByLanguage HINT_THINKING = {"Einen Moment ..."_cp850, "One moment ..."_cp850};
+
 // The hint for a screen reader, a sentence a column; by VerdictKind, the number of coins
 // between the two parts.
 inline constexpr ByLanguage HINT_COLUMN = {"Spalte "_cp850, "Column "_cp850};

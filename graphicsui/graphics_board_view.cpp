@@ -25,6 +25,18 @@ constexpr int GLYPH_SIZE = 8;
 constexpr int HINT_BOTTOM = HINT_Y + GLYPH_SIZE - 1;
 constexpr ScreenRect HINT_LEGEND_ERASE = {1, HINT_LEGEND_Y, 638, HINT_LEGEND_Y + GLYPH_SIZE - 1};
 
+// In black, as the panel is.
+void eraseLegendRow() {
+    setFillStyle(SOLID_FILL, BLACK);
+    fillBar(HINT_LEGEND_ERASE.x1, HINT_LEGEND_ERASE.y1, HINT_LEGEND_ERASE.x2, HINT_LEGEND_ERASE.y2);
+}
+
+// The panel's free row, over what stood there, in the colour in force.
+void showLegendRow(std::string_view text) {
+    eraseLegendRow();
+    drawTextAt(HINT_LEGEND_X, HINT_LEGEND_Y, text);
+}
+
 }  // namespace
 
 // As on the PC: the device's own files would be found in the place given, and the game gives
@@ -69,13 +81,14 @@ void GraphicsBoardView::showHint(const Hint& hint, Language language) {
         const int width = static_cast<int>(mark.length) * GLYPH_SIZE;
         drawTextAt(cellCentre(column, 1).x - width / 2, HINT_Y, mark.view());
     }
-    drawTextAt(HINT_LEGEND_X, HINT_LEGEND_Y, inLanguage(HINT_LEGEND, language));
+    showLegendRow(inLanguage(HINT_LEGEND, language));
 }
+
+void GraphicsBoardView::showHintWorking(Language language) { showLegendRow(inLanguage(HINT_THINKING, language)); }
 
 // In black, as the columns and the panel are; the coins the marks covered are drawn again
 // with the board.
 void GraphicsBoardView::hideHint() {
-    setFillStyle(SOLID_FILL, BLACK);
+    eraseLegendRow();
     for (const FrameArea& column : boardColumnAreas()) fillBar(column.left, HINT_Y, column.right, HINT_BOTTOM);
-    fillBar(HINT_LEGEND_ERASE.x1, HINT_LEGEND_ERASE.y1, HINT_LEGEND_ERASE.x2, HINT_LEGEND_ERASE.y2);
 }

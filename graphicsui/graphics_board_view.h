@@ -20,5 +20,6 @@ public:
     const ColumnAreas* columnAreas() const override;
     void drawBoardAnew(const GameState& state) override;
     void showHint(const Hint& hint, Language language) override;
+    void showHintWorking(Language language) override;
     void hideHint() override;
 };

@@ -47,6 +47,15 @@ constexpr int HINT_LEGEND_ROW = 22;
 // The screen column (1-80) of the first of the five cells between board column 1-7's bars.
 constexpr int firstCellColumn(int column) { return GRID_COLUMN + 1 + 6 * (column - 1); }
 
+// Writes the text from (column, row) on and puts the cursor back where the prompt left it.
+void writeAside(int column, int row, std::string_view text) {
+    const int cursorAtColumn = cursorColumn();
+    const int cursorAtRow = cursorRow();
+    moveCursor(column, row);
+    writeText(text);
+    moveCursor(cursorAtColumn, cursorAtRow);
+}
+
 void writeGridLine(int screenRow, std::string_view text) {
     moveCursor(GRID_COLUMN, screenRow);
     writeText(text);
@@ -146,13 +155,9 @@ void TextBoardView::showWatching(Language language) {
 const ColumnAreas* TextBoardView::columnAreas() const { return &GRID_COLUMN_AREAS; }
 
 void TextBoardView::showHint(const Hint& hint, Language language) {
-    const int column = cursorColumn();
-    const int row = cursorRow();
-    for (int boardColumn = 1; boardColumn <= BOARD_COLUMNS; ++boardColumn) {
-        moveCursor(firstCellColumn(boardColumn), HINT_ROW);
-        writeText(hintMark(hint[boardColumn - 1], language).view());
-    }
-    moveCursor(1, HINT_LEGEND_ROW);
-    writeText(inLanguage(HINT_LEGEND, language));
-    moveCursor(column, row);
+    for (int column = 1; column <= BOARD_COLUMNS; ++column)
+        writeAside(firstCellColumn(column), HINT_ROW, hintMark(hint[column - 1], language).view());
+    writeAside(1, HINT_LEGEND_ROW, inLanguage(HINT_LEGEND, language));
 }
+
+void TextBoardView::showHintWorking(Language language) { writeAside(1, HINT_LEGEND_ROW, inLanguage(HINT_THINKING, language)); }

@@ -14,4 +14,5 @@ public:
     void showWatching(Language language) override;
     const ColumnAreas* columnAreas() const override;
     void showHint(const Hint& hint, Language language) override;
+    void showHintWorking(Language language) override;
 };

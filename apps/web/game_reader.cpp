@@ -66,6 +66,7 @@ public:
         hintBoard = game->board;
         hinted = true;
     }
+    void showHintWorking(Language language) override { inner->showHintWorking(language); }
     void hideHint() override { inner->hideHint(); }
 
     // The hint, where it stands on the screen with the board it was given for.

@@ -193,8 +193,9 @@ TEST(PracticeGame, TheHintStandsAboveTheTextBoardWithItsLegendBelow) {
     for (const auto& c : cases) {
         for (const Language language : LANGUAGES) {
             SCOPED_TRACE(c.moves);
-            // The hint, a wrong key and the key that dismisses its message, the prompt again.
-            const Played run = playGameOf(EDITIONS[0], practiceOptions(c.moves), "?x ", language);
+            // The hint, a wrong key and the key that dismisses its message, the prompt again,
+            // and the hint asked for again on the same board.
+            const Played run = playGameOf(EDITIONS[0], practiceOptions(c.moves), "?x ?", language);
             const TextScreen& before = run.at(0).text;
             const TextScreen& shown = run.at(1).text;
             const TextScreen& again = run.at(3).text;
@@ -208,6 +209,11 @@ TEST(PracticeGame, TheHintStandsAboveTheTextBoardWithItsLegendBelow) {
             EXPECT_EQ(cursorOf(shown), cursorOf(before));
             EXPECT_EQ(rowText(again, 1), marks);
             EXPECT_EQ(rowText(again, 22), rowText(shown, 22));
+            // While it was worked out, once: a line where the legend then stood, shown at once.
+            ASSERT_EQ(run.presented.size(), 1u);
+            EXPECT_EQ(rowText(run.presented[0], 22), toUtf8(inLanguage(HINT_THINKING, language)));
+            EXPECT_EQ(rowsText(run.presented[0], 1, 21), rowsText(before, 1, 21));
+            EXPECT_EQ(screenText(run.at(4).text), screenText(shown));
         }
     }
 }
