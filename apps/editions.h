@@ -16,3 +16,12 @@ inline Edition withComputer(Edition edition, const StartOptions& options) {
     edition.computerPlayer = options.computerFirst ? 1 : 2;
     return edition;
 }
+
+// The practice mode and the coins the run's first game starts from, as the options ask.
+inline Edition withPractice(Edition edition, const StartOptions& options) {
+    static MoveString startingMoves;
+    edition.practice = options.practice;
+    startingMoves = options.moves.value_or(MoveString{});
+    edition.startingMoves = &startingMoves;
+    return edition;
+}

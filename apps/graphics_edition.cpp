@@ -14,5 +14,5 @@ ColourSelection colourSelection(const StartOptions& options) {
 }  // namespace
 
 Edition graphicsEdition(const StartOptions& options) {
-    return withComputer({EditionKind::Graphics, &view, colourSelection(options)}, options);
+    return withPractice(withComputer({EditionKind::Graphics, &view, colourSelection(options)}, options), options);
 }

@@ -33,6 +33,9 @@ RefusalTexts refusalTexts(StartProblem problem) {
         case StartProblem::OnlineWithComputer:
             return {"Ein Spiel über das Netz ist eines zweier Menschen, nicht gegen den Computer: „%s“.",
                     "A game online is between two people, not against the computer: “%s”."};
+        case StartProblem::OnlineWithPractice:
+            return {"Ein Spiel über das Netz beginnt beim leeren Spielfeld und kennt keinen Übungsmodus: „%s“.",
+                    "A game online starts from the empty board and has no practice mode: “%s”."};
         case StartProblem::JoinWithoutOnline:
             return {"Ein Spiel beitreten geht nur mit online=BROKER: „%s“.",
                     "Joining a game needs online=BROKER as well: “%s”."};

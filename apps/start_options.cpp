@@ -103,6 +103,8 @@ StartParse completed(StartParse parse, std::string_view onlineShown, std::string
     StartOptions& options = parse.options;
     if (options.computerFirst && options.computer == nullptr) options.computer = &defaultComputerLevel();
     if (options.broker && options.computer != nullptr) return refusal(StartProblem::OnlineWithComputer, onlineShown);
+    // Both devices play every coin as it falls: neither takes one back or starts from others.
+    if (options.broker && (options.practice || options.moves)) return refusal(StartProblem::OnlineWithPractice, onlineShown);
     if (options.join && !options.broker) return refusal(StartProblem::JoinWithoutOnline, joinShown);
     return parse;
 }

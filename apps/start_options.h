@@ -36,6 +36,7 @@ enum class StartProblem : std::uint8_t {
     BadBroker,           // an address the game cannot use, or none where one is needed
     BadCode,             // a game code that is no code
     OnlineWithComputer,  // an online game is between two people
+    OnlineWithPractice,  // and from the empty board, each coin for good: no practice, no moves
     JoinWithoutOnline,   // a game to join, but no broker to join it through
     PageNeedsWebSocket,  // a page reaches a broker over WebSocket only
 };
@@ -68,8 +69,8 @@ std::optional<std::uint64_t> seedOf(std::string_view text);
 // "--computer-first", "--online" or "--online=BROKER", "--join=CODE", "--moves=DIGITS" and
 // "--practice" may be given once,
 // "--computer-first" alone playing the default level, "--online" alone the broker of
-// DROBBLETOP_BROKER; an online game is not against the computer, and "--join" needs
-// "--online". A seed that breaks the rule is refused also in a game of two, and so are moves
+// DROBBLETOP_BROKER; an online game is not against the computer, starts from no moves and
+// has no practice mode, and "--join" needs "--online". A seed that breaks the rule is refused also in a game of two, and so are moves
 // that give no position to go on from (positionOfMoves).
 StartParse parseCommandLine(int count, const char* const* arguments, const StartEnvironment& environment);
 

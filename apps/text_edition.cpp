@@ -7,5 +7,5 @@ TextBoardView view;
 }
 
 Edition textEdition(const StartOptions& options) {
-    return withComputer({EditionKind::Text, &view, nullptr}, options);
+    return withPractice(withComputer({EditionKind::Text, &view, nullptr}, options), options);
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "computer/verdict.h"
 #include "flow/language.h"
 #include "platform/choices.h"
 #include "rules/game_state.h"
@@ -30,4 +31,14 @@ public:
     // Where the board's columns lie in the frame, for clicks on them at the move prompt;
     // none where the board has no such places.
     virtual const ColumnAreas* columnAreas() const { return nullptr; }
+    // The board as it stands on a screen cleared of every coin and message, for a game that
+    // starts from coins already placed or has had coins taken back.
+    virtual void drawBoardAnew(const GameState& state) { drawBoard(state); }
+    // Practice mode, at the move prompt after the status: each column's verdict for the
+    // player on the move in the screen's free space, the cursor left where the prompt stands.
+    virtual void showHint(const Hint&, Language) {}
+    // While the hint is worked out: a line where its legend will stand.
+    virtual void showHintWorking(Language) {}
+    // Takes the hint off the screen before the coin drops; the board is drawn after it.
+    virtual void hideHint() {}
 };

@@ -5,6 +5,7 @@
 #include "flow/board_view.h"
 #include "flow/language.h"
 #include "rules/game_state.h"
+#include "rules/move_string.h"
 
 enum class EditionKind : std::uint8_t { Text, Graphics };
 
@@ -28,6 +29,11 @@ struct Edition {
     int (*computerColumn)(const Board& board) = nullptr;
     // The computer's side: player 2, or player 1 when it starts.
     std::uint8_t computerPlayer = 2;
+    // Practice mode: the hint and taking back at the move prompt, the review after the result.
+    bool practice = false;
+    // The coins the run's next game starts from, or null. The game empties them, so that only
+    // the run's first game starts from them.
+    MoveString* startingMoves = nullptr;
 };
 
 constexpr bool playsComputer(const Edition& edition) { return edition.computerColumn != nullptr; }

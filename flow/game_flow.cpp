@@ -10,6 +10,7 @@
 #include "flow/front_door.h"
 #include "flow/game_texts.h"
 #include "flow/key_sets.h"
+#include "flow/practice.h"
 #include "flow/shared_game_texts.h"
 #include "platform/shared_game.h"
 #include "platform/text_console.h"
@@ -28,7 +29,8 @@ constexpr int COMPUTER_PAUSE_MILLISECONDS = 500;
 // How long the board shows the computer's winning coin before the result.
 constexpr int WINNING_COIN_MILLISECONDS = 1000;
 
-// How one pass of the move loop ends.
+// How one pass of the move loop ends: a key that drops no coin (a wrong key, practice mode's
+// hint or taking back) offers the prompt again.
 enum class PassEnd : std::uint8_t { CoinDropped, KeyRejected, Won, Drawn };
 
 void setUpGame(GameState& state, Language language, const Edition& edition) {
@@ -83,17 +85,19 @@ bool lineFound(GameState& state) {
 // A click on a column of the board is its digit.
 constexpr std::string_view COLUMN_KEYS = "1234567";
 
-std::array<Choice, BOARD_COLUMNS> columnChoices(const ColumnAreas& areas) {
-    std::array<Choice, BOARD_COLUMNS> choices{};
-    for (std::size_t column = 0; column < choices.size(); ++column)
-        choices[column] = {COLUMN_KEYS.substr(column, 1), areas[column], {}};
-    return choices;
-}
-
-Key readMoveKey(const BoardView& view) {
-    const ColumnAreas* areas = view.columnAreas();
-    if (areas == nullptr) return readKey();
-    return readChoice(columnChoices(*areas));
+// The columns where the board has places for them, and in practice mode the hint and taking
+// back after them.
+Key readMoveKey(const GameState& state, Language language, const Edition& edition) {
+    std::array<Choice, BOARD_COLUMNS + PRACTICE_CHOICES> choices{};
+    std::size_t count = 0;
+    if (const ColumnAreas* areas = edition.view->columnAreas())
+        for (; count < BOARD_COLUMNS; ++count) choices[count] = {COLUMN_KEYS.substr(count, 1), (*areas)[count], {}};
+    if (edition.practice) {
+        for (const Choice& choice : practiceChoices(language)) choices[count++] = choice;
+        showHintAgain(state, language, edition);
+    }
+    if (count == 0) return readKey();
+    return readChoice(std::span(choices).first(count));
 }
 
 // A game shared with another device begins when both have chosen to start it; the notice
@@ -106,8 +110,9 @@ void awaitSharedStart(Language language) {
     game->awaitStart();
 }
 
-// The columns of the game's coins in order, for a device that watches a shared game.
-FixedString<BOARD_CELLS> columnsPlayed;
+// The columns of the game's coins in order, for a device that watches a shared game and for
+// practice mode's taking back and review.
+MoveString columnsPlayed;
 
 // What a device that watches a shared game sees of it: the names, the colours, the coins and
 // the result (0 playing, 1 or 2 the winner, 3 a draw).
@@ -179,9 +184,10 @@ PassEnd playPass(GameState& state, Language language, const Edition& edition) {
         return PassEnd::CoinDropped;
     }
 
-    const Key key = readMoveKey(view);
+    const Key key = readMoveKey(state, language, edition);
     // As on the PC: only the lower-case q quits; Q is a wrong key like any other.
     if (key == 'q') farewell(language, edition);
+    if (edition.practice && practise(state, language, edition, columnsPlayed, key)) return PassEnd::KeyRejected;
     if (const std::optional<MoveError> error = moveKeyError(state.board, key)) {
         view.showMoveError(*error, language);
         return PassEnd::KeyRejected;
@@ -261,6 +267,7 @@ void playGame(GameState& state, Language language, const Edition& edition) {
     enterNames(state, language, edition);
     noteRecord(state, 0);
     edition.view->openBoard();
+    placeStartingCoins(state, edition, columnsPlayed);
     const PassEnd end = playMoves(state, language, edition);
     noteRecord(state, end == PassEnd::Won ? state.winner : 3);
     setKeyOwner(KeyOwner::Device);
@@ -268,5 +275,6 @@ void playGame(GameState& state, Language language, const Edition& edition) {
         announceWinner(state, language, edition);
     else
         edition.view->announceDraw(language);
+    if (edition.practice) showReview(state, language, edition, columnsPlayed.view());
     askReplay(language, edition);
 }

@@ -34,6 +34,10 @@ inline constexpr ByLanguage HINT_LEGEND = {
     "Wn: win with n of your coins  D: draw  Ln: lost after n of your coins"_cp850,
 };
 
+// Where the legend stands while the hint is worked out (the solver may take seconds for a
+// position of few coins outside the book); shorter than the legend, which covers it.
+inline constexpr ByLanguage HINT_THINKING = {"Einen Moment ..."_cp850, "One moment ..."_cp850};
+
 // The hint for a screen reader, a sentence a column; by VerdictKind, the number of coins
 // between the two parts.
 inline constexpr ByLanguage HINT_COLUMN = {"Spalte "_cp850, "Column "_cp850};
@@ -44,8 +48,17 @@ inline constexpr std::array<std::array<ByLanguage, 2>, 4> HINT_SENTENCES = {{
     {{{": verloren nach "_cp850, ": you lose after "_cp850}, {" deiner Münzen."_cp850, " of your coins."_cp850}}},
 }};
 
+// The move prompt's two choices of the practice mode, as the pages' buttons name them.
+inline constexpr ByLanguage HINT_BUTTON = {"Tipp"_cp850, "Hint"_cp850};
+inline constexpr ByLanguage TAKE_BACK_BUTTON = {"Zurück"_cp850, "Take back"_cp850};
+
 inline constexpr ByLanguage REVIEW_TITLE = {"Wo das Spiel kippte"_cp850, "Where the game turned"_cp850};
 inline constexpr ByLanguage REVIEW_MOVES = {"Die Partie: "_cp850, "The game: "_cp850};
+
+// While the review is worked out, and below it.
+inline constexpr ByLanguage REVIEW_THINKING = {"Einen Moment, die Partie wird durchgesehen ..."_cp850,
+                                               "One moment, the game is being looked through ..."_cp850};
+inline constexpr ByLanguage REVIEW_GO_ON = {"Weiter mit einer Taste."_cp850, "Press a key to go on."_cp850};
 
 // A turning point's line: "Round 9: Ann played column 2; columns 3, 4 or 5 kept the draw."
 inline constexpr ByLanguage REVIEW_ROUND = {"Zug "_cp850, "Round "_cp850};

@@ -18,4 +18,8 @@ public:
     void closeBoard() override;
     void showWatching(Language language) override;
     const ColumnAreas* columnAreas() const override;
+    void drawBoardAnew(const GameState& state) override;
+    void showHint(const Hint& hint, Language language) override;
+    void showHintWorking(Language language) override;
+    void hideHint() override;
 };

@@ -91,6 +91,7 @@ void endLine() { screenEndLine(theScreen); }
 void writeNumber(int value) { screenWrite(theScreen, numberToText(value).view()); }
 void moveCursor(int column, int row) { screenMoveCursor(theScreen, column, row); }
 int cursorRow() { return theScreen.cursorRow; }
+int cursorColumn() { return theScreen.cursorColumn; }
 void setTextColour(Colour colour) { screenSetForeground(theScreen, colour); }
 
 void setKeyOwner(KeyOwner owner) { currentOwner = owner; }

@@ -21,6 +21,8 @@ void writeNumber(int value);
 void moveCursor(int column, int row);
 // The cursor's row, 1-25: where a prompt just written stands, for its choices' places.
 int cursorRow();
+// The cursor's column, 1-80: where a prompt's cursor stands, to come back to after writing elsewhere.
+int cursorColumn();
 // Foreground of later output; the background stays.
 void setTextColour(Colour colour);
 

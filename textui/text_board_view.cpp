@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "flow/game_texts.h"
+#include "flow/practice_texts.h"
 #include "flow/shared_game_texts.h"
 #include "platform/codepage.h"
 #include "platform/frame.h"
@@ -36,6 +37,24 @@ constexpr int GERMAN_ROUND_COLUMN = 5;
 constexpr int GERMAN_ROUND_ROW = 2;
 constexpr int GERMAN_TURN_COLUMN = 20;
 constexpr int GERMAN_TURN_ROW = 15;
+
+// Practice mode's hint: each column's mark on the blank row above the grid, over the column's
+// cells, and the legend on a row below whatever the status and a message can fill (a name of
+// 255 characters wraps over four rows).
+constexpr int HINT_ROW = 1;
+constexpr int HINT_LEGEND_ROW = 22;
+
+// The screen column (1-80) of the first of the five cells between board column 1-7's bars.
+constexpr int firstCellColumn(int column) { return GRID_COLUMN + 1 + 6 * (column - 1); }
+
+// Writes the text from (column, row) on and puts the cursor back where the prompt left it.
+void writeAside(int column, int row, std::string_view text) {
+    const int cursorAtColumn = cursorColumn();
+    const int cursorAtRow = cursorRow();
+    moveCursor(column, row);
+    writeText(text);
+    moveCursor(cursorAtColumn, cursorAtRow);
+}
 
 void writeGridLine(int screenRow, std::string_view text) {
     moveCursor(GRID_COLUMN, screenRow);
@@ -80,7 +99,7 @@ void showGermanStatus(const GameState& state) {
 constexpr ColumnAreas gridColumnAreas() {
     ColumnAreas areas{};
     for (int column = 1; column <= BOARD_COLUMNS; ++column) {
-        const int firstCell = GRID_COLUMN + 1 + 6 * (column - 1);  // 1-based screen columns
+        const int firstCell = firstCellColumn(column);
         areas[column - 1] = {(firstCell - 1) * CELL_WIDTH, TEXT_TOP + (GRID_TOP_ROW - 1) * CELL_HEIGHT,
                              (firstCell + 4) * CELL_WIDTH - 1, TEXT_TOP + (GRID_BOTTOM_ROW + 1) * CELL_HEIGHT - 1};
     }
@@ -134,3 +153,11 @@ void TextBoardView::showWatching(Language language) {
 }
 
 const ColumnAreas* TextBoardView::columnAreas() const { return &GRID_COLUMN_AREAS; }
+
+void TextBoardView::showHint(const Hint& hint, Language language) {
+    for (int column = 1; column <= BOARD_COLUMNS; ++column)
+        writeAside(firstCellColumn(column), HINT_ROW, hintMark(hint[column - 1], language).view());
+    writeAside(1, HINT_LEGEND_ROW, inLanguage(HINT_LEGEND, language));
+}
+
+void TextBoardView::showHintWorking(Language language) { writeAside(1, HINT_LEGEND_ROW, inLanguage(HINT_THINKING, language)); }

@@ -13,4 +13,6 @@ public:
     void closeBoard() override;
     void showWatching(Language language) override;
     const ColumnAreas* columnAreas() const override;
+    void showHint(const Hint& hint, Language language) override;
+    void showHintWorking(Language language) override;
 };

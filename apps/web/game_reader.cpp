@@ -6,6 +6,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "flow/practice_texts.h"
 #include "platform/devices.h"
 #include "platform/host.h"
 #include "rules/moves.h"
@@ -23,6 +24,8 @@ constexpr std::array<BoardWords, 2> BOARD_WORDS = {{
 
 const BoardWords& boardWords() { return BOARD_WORDS[hostLanguage() == HostLanguage::English ? 1 : 0]; }
 
+const GameState* game = nullptr;
+
 // Forwards every call to the edition's view and notes whether the board is on the screen:
 // from its drawing until the view closes it, or, in text mode, until the screen is cleared.
 class WatchedView final : public BoardView {
@@ -31,11 +34,19 @@ public:
     bool drawn = false;
     unsigned drawnAtClear = 0;
 
-    void openBoard() override { inner->openBoard(); }
+    // A board opened or drawn anew shows no hint until it is shown again.
+    void openBoard() override {
+        inner->openBoard();
+        hinted = false;
+    }
     void drawBoard(const GameState& state) override {
         inner->drawBoard(state);
-        drawn = true;
-        drawnAtClear = textScreen().clears;
+        noteDrawn();
+    }
+    void drawBoardAnew(const GameState& state) override {
+        inner->drawBoardAnew(state);
+        hinted = false;
+        noteDrawn();
     }
     void showStatus(const GameState& state, Language language, std::uint8_t player) override {
         inner->showStatus(state, language, player);
@@ -48,12 +59,31 @@ public:
         drawn = false;
     }
     const ColumnAreas* columnAreas() const override { return inner->columnAreas(); }
+    void showHint(const Hint& shownHint, Language language) override {
+        inner->showHint(shownHint, language);
+        hint = shownHint;
+        hintLanguage = language;
+        hintBoard = game->board;
+        hinted = true;
+    }
+    void showHintWorking(Language language) override { inner->showHintWorking(language); }
+    void hideHint() override { inner->hideHint(); }
 
+    // The hint, where it stands on the screen with the board it was given for.
+    Hint hint{};
+    Language hintLanguage = Language::German;
+    Board hintBoard{};
+    bool hinted = false;
+    bool hintShown() const { return hinted && hintBoard == game->board; }
+
+    void noteDrawn() {
+        drawn = true;
+        drawnAtClear = textScreen().clears;
+    }
     bool shown() const { return drawn && (graphicsIsOpen() || textScreen().clears == drawnAtClear); }
 };
 
 WatchedView watched;
-const GameState* game = nullptr;
 // The board as the last description found it.
 Board lastBoard{};
 
@@ -67,6 +97,15 @@ void addNumbered(ScreenDescription& description, std::string_view words, int num
     description.addUtf8(words.substr(0, at));
     description.addUtf8({digits.data(), static_cast<std::size_t>(written.ptr - digits.data())});
     description.addUtf8(words.substr(at + 2));
+}
+
+// The hint as sentences, one a column, in place of the marks the screen shows.
+void describeHint(ScreenDescription& description) {
+    for (int column = 1; column <= BOARD_COLUMNS; ++column) {
+        description.begin(LinePart::Screen);
+        description.addCp850(hintSentence(column, watched.hint[column - 1], watched.hintLanguage).view());
+        description.end();
+    }
 }
 
 void describeBoard(ScreenDescription& description) {
@@ -127,6 +166,7 @@ void describeGame(const Prompt* prompt, ScreenDescription& description) {
     else
         describeTextScreen(textScreen(), areas != nullptr ? std::span<const FrameArea>(*areas) : std::span<const FrameArea>(),
                            description);
+    if (watched.hintShown()) describeHint(description);
     describeBoard(description);
     description.gameUnderWay = game->winner == 0 && !isBoardFull(game->board);
 }

@@ -179,6 +179,7 @@ var drobbletopPage = (function () {
     refuse: function (germanPointer, englishPointer, valuePointer, exitCode) {
       notice.refuse(stringAt(germanPointer), stringAt(englishPointer), stringAt(valuePointer), exitCode);
     },
+    offerGame: function (moves) { notice.offerGame(moves); },
     showEnd: function (language, exitCode) { notice.showEnd(language === contract.LANGUAGE.ENGLISH, exitCode); }
   };
 })();

@@ -1,6 +1,6 @@
-// The page's notices below the canvas: why no game starts, or that the game has ended, with
-// the offer to start again; and the question before leaving a game under way. Runs before the
-// program starts.
+// The page's notices below the canvas: why no game starts, the link that opens a reviewed game
+// again, or that the game has ended, with the offer to start again; and the question before
+// leaving a game under way. Runs before the program starts.
 var drobbletopNotice = (function () {
   'use strict';
 
@@ -39,10 +39,30 @@ var drobbletopNotice = (function () {
 
     again.addEventListener('click', function () { location.reload(); });
 
+    // The game the screen offers, opened again from its move string with the address's other
+    // parameters; none hides the link.
+    var offer = document.getElementById('offer');
+    var offerLink = document.getElementById('offer-link');
+    function offerGame(moves) {
+      if (offer.hidden && !moves) return;
+      offer.hidden = !moves;
+      if (moves) {
+        var others = location.search.replace(/^\?/, '').split('&').filter(function (part) {
+          return part && !/^moves(=|$)/.test(part);
+        });
+        offerLink.href = '?' + others.concat('moves=' + moves).join('&');
+        offerLink.textContent = document.documentElement.lang === 'en' ? 'Open this game again' : 'Diese Partie wieder öffnen';
+      }
+      page.relayout();
+    }
+
     return {
       ended: function () { return ended; },
       // The height the notice takes below the canvas.
-      height: function () { return notice.hidden ? 0 : notice.offsetHeight; },
+      height: function () {
+        return (notice.hidden ? 0 : notice.offsetHeight) + (offer.hidden ? 0 : offer.offsetHeight);
+      },
+      offerGame: offerGame,
       setGameUnderWay: setGameUnderWay,
       // What keeps the game from starting: the program's words in both languages, as the
       // game's language is not chosen yet, with the refused parameter where "%s" stands, a

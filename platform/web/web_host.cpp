@@ -17,6 +17,7 @@
 #include "platform/devices.h"
 #include "platform/font.h"
 #include "platform/frame.h"
+#include "platform/offered_game.h"
 #include "platform/palette.h"
 #include "platform/shared_game.h"
 #include "platform/utf8.h"
@@ -35,6 +36,8 @@ EM_JS(void, pageShowPrompt, (int kind, const char* choices), { drobbletopPage.sh
 EM_JS(void, pageWorking, (), { drobbletopPage.working(); });
 EM_JS(void, pageDescribe, (const char* lines, int length, int language, int underWay),
       { drobbletopPage.describe(lines, length, language, underWay); });
+EM_JS(void, pageOfferGame, (const char* moves, int length),
+      { drobbletopPage.offerGame(UTF8ToString(moves, length)); });
 EM_JS(void, pageShowEnd, (int language, int exitCode), { drobbletopPage.showEnd(language, exitCode); });
 EM_JS(void, pageRefuse, (const char* german, const char* english, const char* value),
       { drobbletopPage.refuse(german, english, value, 1); });
@@ -162,6 +165,8 @@ void WebHost::awaitInput(const Prompt& prompt) {
     writeChoices(prompt);
     pageShowPrompt(static_cast<int>(prompt.kind), state.choices.data());
     describe(&prompt);
+    const std::string_view offered = offeredGame();
+    pageOfferGame(offered.data(), static_cast<int>(offered.size()));
     const std::optional<std::int64_t> at = sharedGameWake().at;
     pageAwaitInput(at ? static_cast<int>(std::clamp<std::int64_t>(*at - clockMilliseconds(), 0, 1 << 30)) : -1);
     webInput.prompt = nullptr;

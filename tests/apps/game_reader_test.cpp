@@ -112,4 +112,35 @@ TEST(GameReader, NoBoardIsSaidOnceTheScreenLeavesIt) {
     EXPECT_FALSE(won.back().underWay);
 }
 
+// Practice mode's hint is told a sentence a column while it stands, in either edition and in
+// the game's language; the coin after it ends it.
+TEST(GameReader, TheHintIsToldASentenceAColumnUntilTheNextCoin) {
+    StartOptions practice;
+    practice.practice = true;
+    practice.moves.emplace().assign("11111");
+    // Each edition built just before its run: the run's first game takes the coins.
+    const struct {
+        Edition (*edition)(const StartOptions&);
+        std::string_view keys;
+        std::string full, column2;
+    } cases[] = {
+        {textEdition, "esAnn\rBen\r?2", "SColumn 1: full.", "SColumn 2: "},
+        {graphicsEdition, "es41Ann\rBen\r?2", "SColumn 1: full.", "SColumn 2: "},
+        {textEdition, "dsAnn\rBen\r?2", "SSpalte 1: voll.", "SSpalte 2: "},
+    };
+    for (const auto& c : cases) {
+        const std::vector<Reading> seen = readings(c.edition(practice), c.keys);
+        ASSERT_GE(seen.size(), 3u);
+        const Reading& before = seen[seen.size() - 3];
+        const Reading& hinted = seen[seen.size() - 2];
+        const Reading& after = seen.back();
+        EXPECT_FALSE(has(before, c.full));
+        EXPECT_TRUE(has(hinted, c.full));
+        int sentences = 0;
+        for (const std::string& line : hinted.lines) sentences += line.starts_with(c.column2.substr(0, 7)) ? 1 : 0;
+        EXPECT_EQ(sentences, BOARD_COLUMNS);
+        EXPECT_FALSE(has(after, c.full));
+    }
+}
+
 }  // namespace

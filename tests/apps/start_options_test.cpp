@@ -231,6 +231,10 @@ TEST(StartOptions, OnlineTakesABrokerAndACodeAndRefusesTheComputer) {
          "--online=mqtt://a.example"},
         {"the computer first", {"--computer-first", "--online"}, "mqtt://a.example", StartProblem::OnlineWithComputer,
          "--online"},
+        {"practice", {"--practice", "--online=mqtt://a.example"}, nullptr, StartProblem::OnlineWithPractice,
+         "--online=mqtt://a.example"},
+        {"coins to start from", {"--online", "--moves=44"}, "mqtt://a.example", StartProblem::OnlineWithPractice,
+         "--online"},
         {"twice", {"--online=mqtt://a.example", "--online=mqtt://b.example"}, nullptr, StartProblem::Repeated,
          "--online=mqtt://b.example"},
     };
@@ -261,6 +265,8 @@ TEST(StartOptions, APageTakesAWebSocketBrokerOnly) {
         {"?online", StartProblem::BadBroker, "online"},
         {"?join=K7QM-X2D9-TRH4-BNW3", StartProblem::JoinWithoutOnline, "join=K7QM-X2D9-TRH4-BNW3"},
         {"?online=ws://a.example&computer", StartProblem::OnlineWithComputer, "online=ws://a.example"},
+        {"?practice&online=ws://a.example", StartProblem::OnlineWithPractice, "online=ws://a.example"},
+        {"?online=ws://a.example&moves=4", StartProblem::OnlineWithPractice, "online=ws://a.example"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.query);

@@ -72,11 +72,7 @@ play() {
         *) txt_fail "an unexpected result screen" ;;
     esac
     txt_keys x
-    txt_expect_soon "replay prompt" 'One`s more? [Y/N]' txt_rows 1 25
-    txt_keys n
-    txt_expect_soon "farewell" "Thank you for playing our game! See you later..." txt_rows 1 25
-    txt_keys x
-    txt_wait_for "exit 0"
+    txt_finish_at_replay
     echo "the computer ${options}: ended after round $((round - 2))"
 }
 

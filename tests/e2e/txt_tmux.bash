@@ -204,6 +204,15 @@ txt_expect_soon() {
     txt_fail "$what: got '$actual', expected '$expected'"
 }
 
+# txt_finish_at_replay: "n" at the English replay prompt, the farewell, its key and exit 0.
+txt_finish_at_replay() {
+    txt_expect_soon "replay prompt" 'One`s more? [Y/N]' txt_rows 1 25
+    txt_keys n
+    txt_expect_soon "farewell" "Thank you for playing our game! See you later..." txt_rows 1 25
+    txt_keys x
+    txt_wait_for "exit 0"
+}
+
 # txt_expect_restored: the terminal is as it was before the program: the same modes, the
 # normal screen, the cursor shown and the cursor keys in their normal mode.
 txt_expect_restored() {

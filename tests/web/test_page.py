@@ -122,10 +122,16 @@ def test(browser):
              for link in browser.driver.find_elements(By.TAG_NAME, 'a')}
     opponents = [''] + [f'?computer={level}{first}' for level in levels for first in ('', '&computer-first')]
     editions = {f'drobbletop-{edition}.html{opponent}' for edition in ('gfx', 'txt') for opponent in opponents}
-    check(editions == {link for link in links if link.startswith('drobbletop-')},
-          f'the index links both editions, for two and against the computer at each level: {links}')
+    # And practice: for two, against the perfect level in both editions, from a move string.
+    practice = {'drobbletop-gfx.html?practice', 'drobbletop-gfx.html?practice&computer=perfect',
+                'drobbletop-txt.html?practice&computer=perfect', 'drobbletop-gfx.html?practice&moves=4453'}
+    check(editions | practice == {link for link in links if link.startswith('drobbletop-')},
+          f'the index links both editions, for two and against the computer at each level, and practice: {links}')
     text = browser.driver.find_element(By.TAG_NAME, 'body').text
     check('console-data' in text and 'GPL-2.0' in text, 'the index names the fonts and their licence')
+    for link in sorted(practice):
+        browser.open(link)
+        check(not browser.ended(), f'the page {link} refuses to start')
 
 
 run(test)

@@ -75,9 +75,9 @@ def code_of(ch):
 
 
 def typed(text):
-    """The key events that type `text`; a carriage return is Enter."""
-    return [event('Enter', 'Enter') if ch == '\r' else
-            event(ch, code_of(ch), SHIFT if ch.isupper() else '') for ch in text]
+    """The key events that type `text`; a carriage return is Enter, a backspace Backspace."""
+    named = {'\r': event('Enter', 'Enter'), '\b': event('Backspace', 'Backspace')}
+    return [named.get(ch) or event(ch, code_of(ch), SHIFT if ch.isupper() else '') for ch in text]
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):

@@ -109,11 +109,17 @@ expect_screen() { expect_shot gfx_screen_check --show "$@"; }
 # Colours of pixels and text cells as gfx_pixels_check's arguments say.
 expect_pixels() { expect_shot gfx_pixels_check "" "$@"; }
 
-# finish_english_game WINNER LOSER: the English result screen of a won game, Enter, "n" at the
-# replay prompt, the farewell and its key, exit code 0 and nothing on standard error.
+# finish_english_game WINNER LOSER: the English result screen of a won game, Enter, then
+# finish_at_replay.
 finish_english_game() {
   expect_screen winner --row 1 "$1 has won this game!" --row 2 "$2 has no chance." --row 3 "" --cursor 1 3
   press Return
+  finish_at_replay
+}
+
+# finish_at_replay: "n" at the English replay prompt, the farewell and its key, exit code 0 and
+# nothing on standard error.
+finish_at_replay() {
   expect_screen replay --row 1 "One\`s more? [Y/N]" --row 2 "" --cursor 1 2
   type_line n
   expect_screen farewell --row 1 "Thank you for playing our game! See you later..."
