@@ -141,18 +141,22 @@ TEST(Link, ABrokerKilledAndStartedAgainLosesNothing) {
     EXPECT_FALSE(told(ben.session, SessionEventKind::PeerTimedOut));
 }
 
-// A throw-away CA and a certificate of 127.0.0.1 signed by it, made with openssl.
+// A throw-away CA, a certificate of 127.0.0.1 signed by it and one of another host signed by
+// it too, made with openssl.
 void makeCertificates(const std::string& folder) {
     const std::string commands =
         "cd '" + folder + "' && "
         "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=drobbletop-test-ca -keyout ca.key -out ca.crt && "
         "openssl req -newkey rsa:2048 -nodes -subj /CN=127.0.0.1 -keyout server.key -out server.csr && "
         "printf 'subjectAltName=IP:127.0.0.1\\n' > san.ext && "
-        "openssl x509 -req -in server.csr -CA ca.crt -CAkey ca.key -CAcreateserial -days 1 -extfile san.ext -out server.crt";
+        "openssl x509 -req -in server.csr -CA ca.crt -CAkey ca.key -CAcreateserial -days 1 -extfile san.ext -out server.crt && "
+        "openssl req -newkey rsa:2048 -nodes -subj /CN=broker.quorvane.example -keyout other.key -out other.csr && "
+        "printf 'subjectAltName=DNS:broker.quorvane.example\\n' > other.ext && "
+        "openssl x509 -req -in other.csr -CA ca.crt -CAkey ca.key -CAcreateserial -days 1 -extfile other.ext -out other.crt";
     ASSERT_EQ(std::system((commands + " >/dev/null 2>&1").c_str()), 0);
 }
 
-TEST(Link, TlsIsCheckedAgainstTheGivenCaAndRefusedWithoutIt) {
+TEST(Link, TlsIsCheckedAgainstTheGivenCaAndTheHostAndRefusedWithoutIt) {
     TestBroker broker("allow_anonymous true\n");
     makeCertificates(broker.folder());
     TestBroker tls("allow_anonymous true\ncafile " + broker.folder() + "/ca.crt\ncertfile " + broker.folder() +
@@ -164,6 +168,14 @@ TEST(Link, TlsIsCheckedAgainstTheGivenCaAndRefusedWithoutIt) {
     EXPECT_EQ(trusting.link->connect(BOUND), std::nullopt);
     Device plain(SessionRole::Joiner, BEN, address);
     EXPECT_EQ(plain.link->connect(BOUND), LinkFailure::TlsFailed);
+    // A certificate from the same CA for another host is refused. The library reports the
+    // host's check failing as a failed connection, not through OpenSSL's errors, so the
+    // failure is not told apart from an unreachable broker.
+    TestBroker impostor("allow_anonymous true\ncafile " + broker.folder() + "/ca.crt\ncertfile " + broker.folder() +
+                        "/other.crt\nkeyfile " + broker.folder() + "/other.key\n");
+    impostor.start();
+    Device fooled(SessionRole::Joiner, BEN, addressOf(local("mqtts", impostor.port())), {"", broker.folder() + "/ca.crt"});
+    EXPECT_NE(fooled.link->connect(BOUND), std::nullopt);
     // TLS to a port where nothing listens is no TLS failure.
     Device nowhere(SessionRole::Joiner, BEN, addressOf(local("mqtts", freePort())), {"", broker.folder() + "/ca.crt"});
     EXPECT_EQ(nowhere.link->connect(1000), LinkFailure::Unreachable);
