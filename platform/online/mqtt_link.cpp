@@ -53,6 +53,10 @@ std::string libraryServerUri(const BrokerAddress& address) {
     return uri;
 }
 
+std::int64_t nextReconnectDelay(std::int64_t previous) {
+    return previous == 0 ? FIRST_BACKOFF_MILLISECONDS : std::min(LAST_BACKOFF_MILLISECONDS, previous * 2);
+}
+
 MqttLink::MqttLink(const BrokerAddress& address, const LinkCredentials& credentials, Session& session, LinkClock clock)
     : address_(address), credentials_(credentials), session_(session), clock_(clock),
       filter_(gameTopicFilter(session.setup.code).view()) {
@@ -160,7 +164,7 @@ void MqttLink::handle(const LinkEvent& event) {
         case LinkEventKind::ConnectionLost:
             connecting_ = connected_ = false;
             sessionConnectionLost(session_, now);
-            backoff_ = backoff_ == 0 ? FIRST_BACKOFF_MILLISECONDS : std::min(LAST_BACKOFF_MILLISECONDS, backoff_ * 2);
+            backoff_ = nextReconnectDelay(backoff_);
             reconnectAt_ = now + backoff_;
             break;
         case LinkEventKind::Message:

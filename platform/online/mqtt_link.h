@@ -30,6 +30,10 @@ LinkCredentials credentialsFromEnvironment();
 // The address as the library takes it: tcp://, ssl://, ws:// or wss://, [IPv6] in brackets.
 std::string libraryServerUri(const BrokerAddress& address);
 
+// The wait before the next attempt to connect again after `previous` (0: the first attempt
+// after a loss): a quarter second, doubled after each failed attempt up to four seconds.
+std::int64_t nextReconnectDelay(std::int64_t previous);
+
 // The host's monotonic clock in milliseconds: the session's times and the link's bounds.
 using LinkClock = std::int64_t (*)();
 

@@ -28,12 +28,14 @@ struct FakeSharedGame final : SharedGame {
     void noteRecord(const Record& record) override { lastColumns = std::string(record.columns); }
     std::optional<KeyPress> takeKey(Host& host, const Prompt&) override { return host.takeKey(); }
     Record awaitRecord() override {
+        screensAtRecord.push_back(textScreen());
         if (watched.empty()) throw ScriptExhausted{};
         const Record next = watched.front();
         watched.erase(watched.begin());
         return next;
     }
     std::vector<Record> watched;
+    std::vector<TextScreen> screensAtRecord;  // the screen each time the next record is awaited
     int wakeDescriptor() const override { return -1; }
     std::optional<std::int64_t> wakeTime() const override { return std::nullopt; }
 
@@ -169,6 +171,37 @@ TEST(SharedGame, TheOtherDeviceMayLeaveAtEveryPrompt) {
             EXPECT_FALSE(graphicsIsOpen());
         }
     }
+}
+
+// A device that watches shows each record as the players' screens have it: the coins, the
+// round to come and the player on the move, then the result.
+TEST(SharedGame, AWatcherShowsTheRoundAndThePlayerOnTheMoveOfEachRecord) {
+    SharedRun run;
+    FakeSharedGame shared(run, 0);
+    shared.watched = {{{"Ann", "Ben"}, {1, 2}, "4", 0}, {{"Ann", "Ben"}, {1, 2}, "43", 0},
+                      {{"Ann", "Ben"}, {1, 2}, "4343434", 1}};
+    run.type("e");
+    run.run();
+    // Awaited before each record is shown and once after the last.
+    ASSERT_EQ(shared.screensAtRecord.size(), 4u);
+    const struct {
+        const char* round;
+        const char* turn;
+        const char* board;
+    } shown[] = {
+        {"Round: 2", "Your turn Ben", "0000000\n0000000\n0000000\n0000000\n0001000\n"},
+        {"Round: 3", "Your turn Ann", "0000000\n0000000\n0000000\n0000000\n0021000\n"},
+    };
+    for (std::size_t i = 0; i < std::size(shown); ++i) {
+        const std::string screen = screenText(shared.screensAtRecord[i + 1]);
+        SCOPED_TRACE(screen);
+        EXPECT_EQ(boardShown(shared.screensAtRecord[i + 1]), shown[i].board);
+        EXPECT_NE(screen.find(shown[i].round), std::string::npos);
+        EXPECT_NE(screen.find(shown[i].turn), std::string::npos);
+        EXPECT_NE(screen.find("You are watching this game."), std::string::npos);
+    }
+    const std::string result = screenText(shared.screensAtRecord[3]);
+    EXPECT_NE(result.find("Ann has won this game!\nBen has no chance."), std::string::npos) << result;
 }
 
 }  // namespace
