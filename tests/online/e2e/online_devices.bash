@@ -124,6 +124,7 @@ device_start() {
         LANG=C.UTF-8 LC_ALL=C.UTF-8 "${device_env[@]}" bash "$work/$name.wrapper"
 }
 
+device_stop() { tmux -S "$work/tmux-$1" kill-server 2>/dev/null || true; }
 screen_of() { tmux -S "$work/tmux-$1" capture-pane -p; }
 # rows_of NAME FIRST LAST: those rows (1-based) without trailing blanks (blank rows at the end
 # dropped by the $(...) that reads it).
@@ -194,14 +195,16 @@ menu_line() { [ "$1" = de ] && echo "_E_nde" || echo "_e_nd"; }
 name_prompt() { [ "$1" = de ] && echo "Dein Name Spieler $2:" || echo "Your name player $2:"; }
 
 # txt_pair CREATOR-LANGUAGE JOINER-LANGUAGE [ARGUMENTS...]: a broker is running; the text
-# edition creates as device "one" and joins as device "two", each chooses its language and
-# "start game", and both stand at player 1's name prompt.
+# edition creates as device "one" and joins as device "two" (through the broker's address in
+# two_url when set), each chooses its language and "start game", and both stand at player 1's
+# name prompt.
+two_url=""
 txt_pair() {
     local first=$1 second=$2 code
     shift 2
     device_start one "$txt_program" --online="$(broker_url)" "$@"
     code=$(code_on one)
-    device_start two "$txt_program" --online="$(broker_url)" --join="$code" "$@"
+    device_start two "$txt_program" --online="${two_url:-$(broker_url)}" --join="$code" "$@"
     wait_on one "_D_eutsch / _e_nglish"
     wait_on two "_D_eutsch / _e_nglish"
     keys_to one "$(language_key "$first")"
@@ -234,3 +237,16 @@ play_online() {
         keys_to "$device" "${columns:i:1}"
     done
 }
+
+# names_then_moves COLUMNS: Ann on device one and Ben on device two type their names, then the
+# moves are played from round 1.
+names_then_moves() {
+    keys_to one Ann Enter
+    wait_on two "$(name_prompt en 2)"
+    keys_to two Ben Enter
+    play_online "$1"
+}
+
+# The notices of an online game, in English.
+LINK_LOST="The connection is lost; trying again..."
+WAITING_FOR_BEN="Waiting for the device of Ben..."
