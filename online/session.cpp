@@ -120,7 +120,11 @@ void creatorSeesSeat2(Session& s, const DeviceState& state, std::int64_t now) {
 // A joiner or a watcher: the creator's state says who plays.
 void joinerSeesSeat1(Session& s, const DeviceState& state, std::int64_t now) {
     if (s.peer && state.device != *s.peer) return count(s, Ignored::Foreign);
-    if (state.edition != s.setup.edition) return refuse(s, SessionEventKind::OtherEdition);
+    if (state.edition != s.setup.edition) {
+        // Once the seats are taken the creator's edition cannot change: a forgery in its name.
+        if (s.seat != SessionSeat::Seeking) return count(s, Ignored::Foreign);
+        return refuse(s, SessionEventKind::OtherEdition);
+    }
     s.peer = state.device;
     if (s.seat == SessionSeat::Seeking) {
         if (!state.admitted) {

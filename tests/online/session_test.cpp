@@ -306,6 +306,8 @@ TEST(Session, ForgedMessagesChangeNothing) {
         {topic(Seat::Player1, Channel::Presence), "DT1 lost 1111111111111111 0"},     // an old connection's will
         {topic(Seat::Player1, Channel::State), "DT1 state t 3333333333333333 9 0 1 3333333333333333 - - 0 0 - -"},
         {topic(Seat::Player1, Channel::State), "DT1 state t 1111111111111111 9 4000 1 2222222222222222 - - 0 0 - -"},
+        // Ann's id with the other edition: the seats were taken in this one
+        {topic(Seat::Player1, Channel::State), "DT1 state g 1111111111111111 1 0 1 2222222222222222 - - 0 0 - -"},
         {"drobbletop/OTHERGAME/p1/k", "DT1 key 1111111111111111 1 0000000000000000 52 c"},
     };
     pair.play(a, b, [&](int round) {
