@@ -93,11 +93,11 @@ broker_stop() {
 
 broker_url() { echo "mqtt://127.0.0.1:$broker_port"; }
 
-# publish TOPIC PAYLOAD [OPTIONS...]: one message of an outsider, through the broker.
+# publish TOPIC -m PAYLOAD | -f FILE: one message of an outsider, through the broker.
 publish() {
-    local topic=$1 payload=$2
-    shift 2
-    timeout 10 mosquitto_pub -h 127.0.0.1 -p "$broker_port" -q 1 -t "$topic" -m "$payload" "$@" ||
+    local topic=$1
+    shift
+    timeout 10 mosquitto_pub -h 127.0.0.1 -p "$broker_port" -q 1 -t "$topic" "$@" ||
         fail "mosquitto_pub could not publish to $topic"
 }
 
@@ -197,14 +197,15 @@ name_prompt() { [ "$1" = de ] && echo "Dein Name Spieler $2:" || echo "Your name
 # txt_pair CREATOR-LANGUAGE JOINER-LANGUAGE [ARGUMENTS...]: a broker is running; the text
 # edition creates as device "one" and joins as device "two" (through the broker's address in
 # two_url when set), each chooses its language and "start game", and both stand at player 1's
-# name prompt.
+# name prompt. The game's code is in game_code.
 two_url=""
+game_code=""
 txt_pair() {
-    local first=$1 second=$2 code
+    local first=$1 second=$2
     shift 2
     device_start one "$txt_program" --online="$(broker_url)" "$@"
-    code=$(code_on one)
-    device_start two "$txt_program" --online="${two_url:-$(broker_url)}" --join="$code" "$@"
+    game_code=$(code_on one)
+    device_start two "$txt_program" --online="${two_url:-$(broker_url)}" --join="$game_code" "$@"
     wait_on one "_D_eutsch / _e_nglish"
     wait_on two "_D_eutsch / _e_nglish"
     keys_to one "$(language_key "$first")"
