@@ -3,6 +3,7 @@
 
 #include <sys/random.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -46,29 +47,36 @@ std::int64_t steadyMilliseconds() {
 // Before the host is installed the link reads the same clock as the hosts' own.
 std::int64_t hostClock() { return installedHost() != nullptr ? installedHost()->clockMilliseconds() : steadyMilliseconds(); }
 
+// The native link as the online game sees it; the host's wait also wakes at `deadline`, for
+// a wait of the start that gives up.
+class NativeLink final : public OnlineLink {
+public:
+    explicit NativeLink(MqttLink& link) : link_(link) {}
+    void service() override { link_.service(); }
+    int wakeDescriptor() const override { return link_.wakeDescriptor(); }
+    std::optional<std::int64_t> wakeTime() const override {
+        const std::optional<std::int64_t> link = link_.wakeTime();
+        if (link && deadline) return std::min(*link, *deadline);
+        return link ? link : deadline;
+    }
+    void close(int boundMilliseconds) override { link_.close(boundMilliseconds); }
+
+    std::optional<std::int64_t> deadline;
+
+private:
+    MqttLink& link_;
+};
+
 struct OnlineParts {
     Session session{};
     std::unique_ptr<MqttLink> link;
-    std::unique_ptr<OnlineLink> adapter;
+    std::unique_ptr<NativeLink> adapter;
     std::unique_ptr<OnlineGame> game;
     GameCode code{};
     BrokerAddress broker{};
     OnlineEdition edition = OnlineEdition::Text;
 };
 OnlineParts parts;
-
-// The native link as the online game sees it.
-class NativeLink final : public OnlineLink {
-public:
-    explicit NativeLink(MqttLink& link) : link_(link) {}
-    void service() override { link_.service(); }
-    int wakeDescriptor() const override { return link_.wakeDescriptor(); }
-    std::optional<std::int64_t> wakeTime() const override { return link_.wakeTime(); }
-    void close(int boundMilliseconds) override { link_.close(boundMilliseconds); }
-
-private:
-    MqttLink& link_;
-};
 
 const char* failureLine(LinkFailure failure) {
     switch (failure) {
@@ -141,6 +149,8 @@ Seating awaitSeats(bool creating) {
     Host& host = currentHost();
     const Prompt waiting{PromptKind::AnyKey, {}, KeyOwner::Device};
     const std::int64_t giveUpAt = host.clockMilliseconds() + JOIN_BOUND_MILLISECONDS;
+    // Without it a joiner whose code names no game would wait for a message that never comes.
+    if (!creating) parts.adapter->deadline = giveUpAt;
     for (;;) {
         parts.link->service();
         sessionTick(parts.session, host.clockMilliseconds());
@@ -192,7 +202,9 @@ void seatOnline(const StartOptions& options, const char* program) {
     // Installed at once, so that the host's waits wake for the network.
     parts.adapter = std::make_unique<NativeLink>(*parts.link);
     parts.game = std::make_unique<OnlineGame>(parts.session, *parts.adapter);
-    switch (awaitSeats(creating)) {
+    const Seating seating = awaitSeats(creating);
+    parts.adapter->deadline.reset();
+    switch (seating) {
         case Seating::Seated: break;
         case Seating::Watching: break;  // the game's flow shows what it watches
         case Seating::Refused:
