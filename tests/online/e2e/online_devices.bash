@@ -76,8 +76,10 @@ wait_for_port() {
 broker_start() {
     local settings=${1:-allow_anonymous true}
     [ -n "$broker_port" ] || broker_port=$(free_port)
-    printf 'listener %s 127.0.0.1\n%s\npersistence false\nlog_dest stderr\n' "$broker_port" "$settings" \
-        > "$work/broker.conf"
+    # Started as root, mosquitto would become the user `mosquitto`, who cannot read the test's
+    # folder: it stays the user who runs the test.
+    printf 'user %s\nlistener %s 127.0.0.1\n%s\npersistence false\nlog_dest stderr\n' "$(id -un)" \
+        "$broker_port" "$settings" > "$work/broker.conf"
     mosquitto -c "$work/broker.conf" 2>> "$work/broker.log" &
     broker_pid=$!
     wait_for_port "$broker_port" "the broker"
