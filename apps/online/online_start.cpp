@@ -14,6 +14,7 @@
 #include "apps/online/online_game.h"
 #include "apps/online/online_texts.h"
 #include "platform/host.h"
+#include "platform/key_wait.h"
 #include "platform/online/mqtt_link.h"
 #include "platform/text_console.h"
 
@@ -23,6 +24,8 @@ namespace {
 constexpr int CONNECT_BOUND_MILLISECONDS = 8000;
 // How long a joiner waits for the creator's game to show itself.
 constexpr std::int64_t JOIN_BOUND_MILLISECONDS = 10000;
+// How long closing waits for the broker to take what is still on its way.
+constexpr int CLOSE_BOUND_MILLISECONDS = 2000;
 // The pages' address, for the link that joins from a browser.
 constexpr const char* PAGES_VARIABLE = "DROBBLETOP_PAGES";
 
@@ -175,6 +178,18 @@ Seating awaitSeats(bool creating) {
     }
 }
 
+// A joiner that cannot play: the reason, and a key as at the farewell, so that a window
+// does not close before it is read; then exit code 1.
+[[noreturn]] void endBeforeGame(const BothLanguages& why) {
+    parts.game.reset();
+    parts.link->close(CLOSE_BOUND_MILLISECONDS);
+    clearScreen();
+    writeBoth(why);
+    currentHost().present();
+    waitForKey(currentHost(), {PromptKind::AnyKey, {}, KeyOwner::Device});
+    endProgram(1);
+}
+
 }  // namespace
 
 void connectOnline(const StartOptions& options, OnlineEdition edition, const char* program) {
@@ -207,15 +222,7 @@ void seatOnline(const StartOptions& options, const char* program) {
     switch (seating) {
         case Seating::Seated: break;
         case Seating::Watching: break;  // the game's flow shows what it watches
-        case Seating::Refused:
-            parts.link->close(2000);
-            clearScreen();
-            writeBoth(CANNOT_JOIN_OTHER);
-            endProgram(1);
-        case Seating::TimedOut:
-            parts.link->close(2000);
-            clearScreen();
-            writeBoth(NO_SUCH_GAME);
-            endProgram(1);
+        case Seating::Refused: endBeforeGame(CANNOT_JOIN_OTHER);
+        case Seating::TimedOut: endBeforeGame(NO_SUCH_GAME);
     }
 }

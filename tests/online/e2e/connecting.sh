@@ -101,11 +101,12 @@ device_env+=(DROBBLETOP_BROKER="mqtt://ann@127.0.0.1:$broker_port")
 expect_invitation --online
 device_env=()
 
-# A code that names no game on this broker: a line on the screen, exit code 1.
+# A code that names no game on this broker: a line on the screen until a key, exit code 1.
 broker_stop
 broker_port=""
 broker_start
 device_start lonely "$txt_program" --online="$(broker_url)" --join=K7QM-X2D9-TRH4-BNW3
 wait_on lonely "No game with this code waits on this broker." 15
+keys_to lonely x
 expect_equal "exit code of a join without a game" "$(exit_of lonely)" 1
 echo "PASS: online connecting"
