@@ -123,6 +123,7 @@ void joinerSeesSeat1(Session& s, const DeviceState& state, std::int64_t now) {
     if (state.edition != s.setup.edition) {
         // Once the seats are taken the creator's edition cannot change: a forgery in its name.
         if (s.seat != SessionSeat::Seeking) return count(s, Ignored::Foreign);
+        s.refusalToTell = true;
         return refuse(s, SessionEventKind::OtherEdition);
     }
     s.peer = state.device;
@@ -302,6 +303,12 @@ bool nextOutgoing(Session& s, std::int64_t now, Outgoing& out) {
     if (s.presenceDirty) {
         s.presenceDirty = false;
         writeOut(s, Channel::Presence, presenceMessage(s, s.leaving ? PresenceKind::Left : PresenceKind::On, s.epoch), true, out);
+        return true;
+    }
+    if (s.refusalToTell) {
+        // Not retained: the broker keeps nothing of a device that cannot play.
+        s.refusalToTell = false;
+        writeOut(s, Channel::State, stateMessage(s), false, out);
         return true;
     }
     if (s.leaving || !publishes(s)) return false;

@@ -188,11 +188,10 @@ TEST(Session, ADeviceOfTheOtherEditionOrVersionIsRefusedAndTheCreatorWaitsOn) {
     EXPECT_EQ(gfx.session.seat, SessionSeat::Refused);
     EXPECT_EQ(eventsOf(gfx), std::vector<SessionEventKind>{SessionEventKind::OtherEdition});
     EXPECT_FALSE(sessionWantsLink(gfx.session));
-
-    // The other edition's claim, as the creator sees it: refused, the seat still free.
-    broker.publish(topic(Seat::Player2, Channel::State), "DT1 state g 3333333333333333 1 0 0 - - - 0 0 - -", true);
-    broker.settle();
+    // The refused device's claim tells the creator, which refuses it too; the seat stays free
+    // and the broker keeps nothing of it.
     EXPECT_TRUE(told(ann, SessionEventKind::OtherEdition));
+    EXPECT_EQ(broker.retained().count(topic(Seat::Player2, Channel::State)), 0u);
     // A device of another version claims seat 2.
     broker.publish(topic(Seat::Player2, Channel::State), "DT2 state t 4444444444444444 with more", true);
     broker.settle();
