@@ -17,6 +17,7 @@ devices=()
 broker_pid=""
 broker_port=""
 helpers=()  # further processes of the test (a proxy, a bridge), stopped at the end
+groups=()   # process groups of the test's own (started with setsid), stopped at the end
 
 cat > "$work/tmux.conf" <<'EOF'
 set -g default-terminal screen-256color
@@ -28,6 +29,7 @@ cleanup() {
     for device in "${devices[@]}"; do
         tmux -S "$work/tmux-$device" kill-server 2>/dev/null || true
     done
+    for pid in "${groups[@]}"; do kill -KILL -- "-$pid" 2>/dev/null || true; done
     for pid in "${helpers[@]}" $broker_pid; do
         kill -KILL "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
