@@ -3,11 +3,13 @@
 # codes from it rather than from a copy of their own. Sourced; each function reads the text
 # of --help on standard input and writes what it finds one item a line.
 
-# The two usage lines, without "Usage: " and the indentation.
-help_usage() { sed -En '1,2{s/^(Usage:)? +//;p}'; }
+# The usage lines (the first, and those indented below it), without "Usage: " and the
+# indentation.
+help_usage() { awk 'NR == 1 || (!done && /^       [^ ]/) { sub(/^(Usage:)? +/, ""); print; next } { done = 1 }'; }
 
-# The options of the usage lines, each with its value as given ("--computer[=LEVEL]").
-help_options() { help_usage | grep -oE -- '--[a-z][a-z-]*(\[=[A-Z]+\])?' | LC_ALL=C sort -u; }
+# The options of the usage lines, each with its value as given ("--computer[=LEVEL]",
+# "--join=CODE").
+help_options() { help_usage | grep -oE -- '--[a-z][a-z-]*(\[=[A-Z]+\]|=[A-Z]+)?' | LC_ALL=C sort -u; }
 
 # The levels, from the lines below "LEVEL is one of".
 help_levels() {

@@ -42,7 +42,7 @@ check_manual() {
   options=$(section "${HEADING[$language:options]}" <<<"$wide")
   diff -u <(help_options <<<"$help" | any_value) <(tags '^-' <<<"$options" | any_value | LC_ALL=C sort) \
     || fail "the options of $page are not those of --help"
-  diff -u <(help_options <<<"$help" | sed 's/\[.*//' | LC_ALL=C sort -u) \
+  diff -u <(help_options <<<"$help" | sed -E 's/(\[|=).*//' | LC_ALL=C sort -u) \
           <(grep -oE -- '--[a-z][a-z-]*' <<<"$wide" | LC_ALL=C sort -u) \
     || fail "$page mentions other options than those of --help"
   for level in $(help_levels <<<"$help"); do
