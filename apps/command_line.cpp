@@ -5,6 +5,12 @@
 #include <cstdlib>
 #include <string_view>
 
+// What else ends an online game with exit code 1, in both programs' lists of exit codes.
+#define ONLINE_EXIT_CAUSES                                                        \
+    "       online: the broker cannot be reached, fails TLS or refuses the login,\n" \
+    "       the code names no game, the other device is of another edition or\n"    \
+    "       version, the two devices came out of step or the link did not come back\n"
+
 const ProgramAbout TEXT_EDITION_ABOUT = {
     "drobbletop-txt",
     "Drobbletop, the text edition: a game for two players at one keyboard, in a\n"
@@ -21,9 +27,7 @@ const ProgramAbout TEXT_EDITION_ABOUT = {
     "Exit codes:\n"
     "  0    ended through the farewell\n"
     "  1    no terminal, the terminal cannot place the cursor, end of input;\n"
-    "       online: the broker cannot be reached, fails TLS or refuses the login,\n"
-    "       the code names no game, the other device is of another edition or\n"
-    "       version, the two devices came out of step or the link did not come back\n"
+    ONLINE_EXIT_CAUSES
     "  2    an argument other than these options (a broker address or a code that\n"
     "       cannot be used among them), or a DROBBLETOP_SEED that is no decimal\n"
     "       number\n"
@@ -53,9 +57,7 @@ const ProgramAbout GRAPHICS_EDITION_ABOUT = {
     "Exit codes:\n"
     "  0    ended through the farewell\n"
     "  1    no display, a font file cannot be read, or graphics could not be opened;\n"
-    "       online: the broker cannot be reached, fails TLS or refuses the login,\n"
-    "       the code names no game, the other device is of another edition or\n"
-    "       version, the two devices came out of step or the link did not come back\n"
+    ONLINE_EXIT_CAUSES
     "  2    an argument other than these options (a broker address or a code that\n"
     "       cannot be used among them), or a DROBBLETOP_SEED that is no decimal\n"
     "       number\n"

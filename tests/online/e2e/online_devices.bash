@@ -184,13 +184,13 @@ pid_of() {
     fail "no program runs in the pane of $1"
 }
 
+# The game code of the invitation's rows on standard input.
+code_in() { sed -n 's/.*Game code: *\([A-Z0-9-]*\).*/\1/p' | grep . || fail "no game code on the screen of $1"; }
+
 # The game code the creator's invitation shows.
 code_on() {
-    local code
     wait_on "$1" "Game code:"
-    code=$(screen_of "$1" | sed -n 's/.*Game code: *\([A-Z0-9-]*\).*/\1/p')
-    [ -n "$code" ] || fail "no game code on the screen of $1"
-    echo "$code"
+    screen_of "$1" | code_in "$1"
 }
 
 # The language keys and the menu's start key of each language.

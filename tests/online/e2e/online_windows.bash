@@ -71,11 +71,8 @@ window_expect() {
 
 # The code its invitation shows.
 window_code() {
-    local code
     window_wait "$1" "Game code:"
-    code=$(window_rows "$1" | sed -n 's/.*Game code: *\([A-Z0-9-]*\).*/\1/p')
-    [ -n "$code" ] || fail "no game code in the window of $1"
-    echo "$code"
+    window_rows "$1" | code_in "$1"
 }
 
 # window_exit NAME [SECONDS]: waits until its program has ended and sets window_rc to its

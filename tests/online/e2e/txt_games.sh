@@ -37,7 +37,7 @@ solo_run() {
     keys_to "$device" Ben Enter
     wrong_move=$([ "$language" = de ] && echo "Dein Zug ist nicht möglich!!!" || echo "Your turn is impossible!!!")
     solo_moves $WIN
-    wait_on "$device" "$(winner_line "$language")"
+    wait_on "$device" "$(win_line "$language")"
     screen_of "$device" > "$work/solo-$language-win"
     keys_to "$device" x
     wait_on "$device" "$(replay_prompt "$language")"
@@ -53,10 +53,27 @@ solo_run() {
     screen_of "$device" > "$work/solo-$language-draw"
 }
 
-winner_line() { [ "$1" = de ] && echo "Ann hat das Spiel gewonnen!" || echo "Ann has won this game!"; }
+win_line() { [ "$1" = de ] && echo "Ann hat das Spiel gewonnen!" || echo "Ann has won this game!"; }
 draw_line() { [ "$1" = de ] && echo "U N E N T S C H I E D E N" || echo "D R A W G A M E"; }
 replay_prompt() { [ "$1" = de ] && echo 'Noch`n Spiel? [J/N]' || echo 'One`s more? [Y/N]'; }
 yes_key() { [ "$1" = de ] && echo j || echo y; }
+
+# expect_result win|draw: the result on both devices, each screen as one keyboard's in its
+# language.
+expect_result() {
+    wait_on one "$("$1_line" en)"
+    wait_on two "$("$1_line" de)"
+    expect_equal "the $1 in English" "$(screen_of one)" "$(cat "$work/solo-en-$1")"
+    expect_equal "the $1 in German" "$(screen_of two)" "$(cat "$work/solo-de-$1")"
+}
+
+# Each device its own key at the result, to its replay prompt.
+to_replay_prompts() {
+    keys_to one x
+    keys_to two x
+    wait_on one "$(replay_prompt en)"
+    wait_on two "$(replay_prompt de)"
+}
 
 solo_run en
 solo_run de
@@ -81,17 +98,11 @@ wait_on one "Your turn is impossible!!!"
 wait_on two "Dein Zug ist nicht möglich!!!"
 keys_to one x
 play_online 121 5
-wait_on one "$(winner_line en)"
-wait_on two "$(winner_line de)"
-expect_equal "the won game in English" "$(screen_of one)" "$(cat "$work/solo-en-win")"
-expect_equal "the won game in German" "$(screen_of two)" "$(cat "$work/solo-de-win")"
+expect_result win
 
 # Each device its own key at the result and its own yes, then its own menu; the next game
 # once both chose "start game".
-keys_to one x
-keys_to two x
-wait_on one "$(replay_prompt en)"
-wait_on two "$(replay_prompt de)"
+to_replay_prompts
 keys_to one y
 keys_to two j
 wait_on one "$(menu_line en)"
@@ -104,16 +115,10 @@ keys_to one Ann Enter
 wait_on two "Dein Name Spieler 2:"
 keys_to two Ben Enter
 play_online $DRAW
-wait_on one "$(draw_line en)"
-wait_on two "$(draw_line de)"
-expect_equal "the drawn game in English" "$(screen_of one)" "$(cat "$work/solo-en-draw")"
-expect_equal "the drawn game in German" "$(screen_of two)" "$(cat "$work/solo-de-draw")"
+expect_result draw
 
 # No on one device: the other says that its player has left, and both end.
-keys_to one x
-keys_to two x
-wait_on one "$(replay_prompt en)"
-wait_on two "$(replay_prompt de)"
+to_replay_prompts
 keys_to two n
 wait_on one "Ben has left the game."
 wait_on two "Danke, dass ihr unser Spiel gespielt habt!"
