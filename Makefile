@@ -8,7 +8,7 @@ JOBS       := $(shell nproc)
 # lacks it, so that no run of the tests can hang.
 CTEST      := ctest --timeout 300
 
-.PHONY: setup configure build book book-check play play-gfx check test bench soak fuzz clean web play-web
+.PHONY: setup configure build book book-check play play-gfx check test bench soak fuzz clean web play-web play-online
 .PHONY: setup-play setup-package configure-play install uninstall package web-compiled
 
 setup:
@@ -84,6 +84,17 @@ web-compiled: setup
 play-web: web
 	@echo "Drobbletop in the browser: http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops the server)"
 	@/usr/bin/python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_PAGES)
+
+# Two players on this machine online: a private mosquitto on 127.0.0.1 (TCP port ONLINE_PORT),
+# the WebSocket bridge for the pages (ONLINE_WS_PORT) and the pages (WEB_PORT), with the
+# commands and links to use; Ctrl+C stops them. Never the system's mosquitto service.
+ONLINE_PORT    ?= 1883
+ONLINE_WS_PORT ?= 9001
+play-online: web
+	@scripts/setup online
+	@$(CONFIGURE_PLAY)
+	@cmake --build $(BUILD) -j $(JOBS) --target drobbletop-txt drobbletop-gfx
+	@scripts/online/play $(BUILD)/bin $(WEB_PAGES) $(ONLINE_PORT) $(ONLINE_WS_PORT) $(WEB_PORT)
 
 # The developer's loop: the unit, flow and raster tests of the normal and the sanitizer
 # build, and the soak of CHECK_KEYS random keys per edition from a fixed seed; the pages' C++

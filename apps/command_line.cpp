@@ -5,6 +5,12 @@
 #include <cstdlib>
 #include <string_view>
 
+// What else ends an online game with exit code 1, in both programs' lists of exit codes.
+#define ONLINE_EXIT_CAUSES                                                        \
+    "       online: the broker cannot be reached, fails TLS or refuses the login,\n" \
+    "       the code names no game, the other device is of another edition or\n"    \
+    "       version, the two devices came out of step or the link did not come back\n"
+
 const ProgramAbout TEXT_EDITION_ABOUT = {
     "drobbletop-txt",
     "Drobbletop, the text edition: a game for two players at one keyboard, in a\n"
@@ -21,9 +27,11 @@ const ProgramAbout TEXT_EDITION_ABOUT = {
     "\n"
     "Exit codes:\n"
     "  0    ended through the farewell\n"
-    "  1    no terminal, the terminal cannot place the cursor, end of input\n"
-    "  2    an argument other than these options, moves that are no game to go\n"
-    "       on with, or a DROBBLETOP_SEED that is no decimal number\n"
+    "  1    no terminal, the terminal cannot place the cursor, end of input;\n"
+    ONLINE_EXIT_CAUSES
+    "  2    an argument other than these options (a broker address or a code that\n"
+    "       cannot be used among them, moves that are no game to go on with), or a\n"
+    "       DROBBLETOP_SEED that is no decimal number\n"
     "  129  the terminal hung up (SIGHUP)\n"
     "  130  the interrupt key (Ctrl+C)\n"
     "  143  SIGTERM\n",
@@ -50,9 +58,11 @@ const ProgramAbout GRAPHICS_EDITION_ABOUT = {
     "\n"
     "Exit codes:\n"
     "  0    ended through the farewell\n"
-    "  1    no display, a font file cannot be read, or graphics could not be opened\n"
-    "  2    an argument other than these options, moves that are no game to go\n"
-    "       on with, or a DROBBLETOP_SEED that is no decimal number\n"
+    "  1    no display, a font file cannot be read, or graphics could not be opened;\n"
+    ONLINE_EXIT_CAUSES
+    "  2    an argument other than these options (a broker address or a code that\n"
+    "       cannot be used among them, moves that are no game to go on with), or a\n"
+    "       DROBBLETOP_SEED that is no decimal number\n"
     "  130  the window's close button or the interrupt key (Ctrl+C)\n"
     "  143  SIGTERM\n",
 };
@@ -68,8 +78,9 @@ bool writeUsage(std::FILE* out, const ProgramAbout& about) {
     bool written = std::fprintf(out,
                                 "Usage: %s [--computer[=LEVEL]] [--computer-first] [--moves=DIGITS]\n"
                                 "       [--practice]\n"
+                                "       %s --online[=BROKER] [--join=CODE]\n"
                                 "       %s --help | --version\n",
-                                about.name, about.name) >= 0 &&
+                                about.name, about.name, about.name) >= 0 &&
                    std::fputs(about.description, out) != EOF &&
                    std::fputs("\n"
                               "Options:\n"
@@ -90,10 +101,22 @@ bool writeUsage(std::FILE* out, const ProgramAbout& about) {
                       "  --practice          practice: ? shows what each column gives under perfect\n"
                       "                      play, Backspace takes the last coin back, and after\n"
                       "                      the result a screen tells where the game turned\n"
+                      "  --online[=BROKER]   play another device through an MQTT broker: create a\n"
+                      "                      game, whose code the screen shows; BROKER is\n"
+                      "                      mqtt://, mqtts:// (TLS), ws:// or wss:// and\n"
+                      "                      [USER@]HOST[:PORT], DROBBLETOP_BROKER without a value\n"
+                      "  --join=CODE         with --online: join the game of that code (player 2,\n"
+                      "                      or watching once it has two players)\n"
                       "\n"
                       "Environment:\n"
                       "  DROBBLETOP_SEED     a decimal number (0 to 18446744073709551615) that seeds\n"
                       "                      the computer's dice, to play the same game again\n"
+                      "  DROBBLETOP_BROKER   the broker of --online without a value\n"
+                      "  DROBBLETOP_BROKER_PASSWORD\n"
+                      "                      the password of the broker's user (never an option)\n"
+                      "  DROBBLETOP_BROKER_CA\n"
+                      "                      a file of CA certificates that TLS checks the broker's\n"
+                      "                      against, in place of the system's store\n"
                       "\n",
                       out) != EOF &&
            std::fputs(about.keys, out) != EOF;

@@ -120,7 +120,12 @@ void creatorSeesSeat2(Session& s, const DeviceState& state, std::int64_t now) {
 // A joiner or a watcher: the creator's state says who plays.
 void joinerSeesSeat1(Session& s, const DeviceState& state, std::int64_t now) {
     if (s.peer && state.device != *s.peer) return count(s, Ignored::Foreign);
-    if (state.edition != s.setup.edition) return refuse(s, SessionEventKind::OtherEdition);
+    if (state.edition != s.setup.edition) {
+        // Once the seats are taken the creator's edition cannot change: a forgery in its name.
+        if (s.seat != SessionSeat::Seeking) return count(s, Ignored::Foreign);
+        s.refusalToTell = true;
+        return refuse(s, SessionEventKind::OtherEdition);
+    }
     s.peer = state.device;
     if (s.seat == SessionSeat::Seeking) {
         if (!state.admitted) {
@@ -307,6 +312,12 @@ bool nextOutgoing(Session& s, std::int64_t now, Outgoing& out) {
     if (s.presenceDirty) {
         s.presenceDirty = false;
         writeOut(s, Channel::Presence, presenceMessage(s, s.leaving ? PresenceKind::Left : PresenceKind::On, s.epoch), true, out);
+        return true;
+    }
+    if (s.refusalToTell) {
+        // Not retained: the broker keeps nothing of a device that cannot play.
+        s.refusalToTell = false;
+        writeOut(s, Channel::State, stateMessage(s), false, out);
         return true;
     }
     return publishes(s) && !s.leaving && !ended(s) && nextKey(s, now, out);

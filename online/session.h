@@ -106,6 +106,7 @@ struct Session {
     SessionSetup setup{};
     SessionSeat seat = SessionSeat::Seeking;
     bool claimed = false;  // a joiner that has published its claim of seat 2
+    bool refusalToTell = false;  // a joiner of the other edition: its claim, once, so the creator says so
 
     // This device's link and what it publishes.
     bool connected = false;

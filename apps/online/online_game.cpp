@@ -150,8 +150,8 @@ int OnlineGame::wakeDescriptor() const { return left_ ? -1 : link_.wakeDescripto
 
 std::optional<std::int64_t> OnlineGame::wakeTime() const {
     if (left_) return std::nullopt;
-    const std::optional<std::int64_t> session = ::wakeTime(session_);
-    const std::optional<std::int64_t> link = link_.wakeTime();
-    if (session && link) return std::min(*session, *link);
-    return session ? session : link;
+    std::optional<std::int64_t> earliest = ::wakeTime(session_);
+    for (const std::optional<std::int64_t> at : {link_.wakeTime(), alsoAt_})
+        if (at && (!earliest || *at < *earliest)) earliest = at;
+    return earliest;
 }

@@ -30,6 +30,9 @@ public:
     // Takes in what the network brought and acts on the session's events; an end from
     // outside ends the program here.
     void service(Host& host);
+    // The host's wait also wakes at this time (none: only for the game's own): for a wait of
+    // the start that gives up.
+    void wakeAlsoAt(std::optional<std::int64_t> at) { alsoAt_ = at; }
 
 private:
     void showNotice(Host& host);
@@ -40,5 +43,6 @@ private:
     std::uint32_t gamesStarted_ = 0;
     bool left_ = false;
     bool recordChanged_ = false;
+    std::optional<std::int64_t> alsoAt_;
     GameRecord record_{};
 };

@@ -9,6 +9,7 @@
 #include "apps/online/online_texts.h"
 #include "platform/choices.h"
 #include "platform/host.h"
+#include "platform/key_wait.h"
 #include "platform/text_console.h"
 
 namespace {
@@ -53,10 +54,12 @@ void writeLabel(const BothLanguages& label, std::string_view after) {
 
 enum class Seating : std::uint8_t { Seated, Refused, TimedOut };
 
-Seating seating(Session& session, OnlineLink& link, bool creating) {
+Seating seating(Session& session, OnlineLink& link, OnlineGame& game, bool creating) {
     Host& host = currentHost();
     const Prompt waiting{PromptKind::AnyKey, {}, KeyOwner::Device};
     const std::int64_t giveUpAt = host.clockMilliseconds() + JOIN_BOUND_MILLISECONDS;
+    // Without it a joiner whose code names no game would wait for a message that never comes.
+    if (!creating) game.wakeAlsoAt(giveUpAt);
     for (;;) {
         link.service();
         sessionTick(session, host.clockMilliseconds());
@@ -145,11 +148,16 @@ void showConnecting() {
     writeBoth(CONNECTING);
 }
 
-void awaitSeats(Session& session, OnlineLink& link, bool creating) {
-    const Seating seated = seating(session, link, creating);
+void awaitSeats(Session& session, OnlineLink& link, OnlineGame& game, bool creating) {
+    const Seating seated = seating(session, link, game, creating);
+    game.wakeAlsoAt(std::nullopt);
     if (seated == Seating::Seated) return;
     link.close(REFUSED_CLOSE_MILLISECONDS);
+    uninstallSharedGame(game);
     clearScreen();
     writeBoth(seated == Seating::Refused ? CANNOT_JOIN_OTHER : NO_SUCH_GAME);
+    Host& host = currentHost();
+    host.present();
+    waitForKey(host, {PromptKind::AnyKey, {}, KeyOwner::Device});
     endProgram(1);
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "apps/online/online_game.h"
 #include "apps/online/online_link.h"
 #include "apps/start_options.h"
 #include "online/session.h"
@@ -49,5 +50,6 @@ void showConnecting();
 // Waits until the session says the seats are taken (or that this device watches); keys
 // meanwhile are dropped. The creator tells of a device of another edition or version and
 // waits on; a joiner refused, or one whose code names no game, closes the link, says so and
-// ends the program with exit code 1.
-void awaitSeats(Session& session, OnlineLink& link, bool creating);
+// ends the program with exit code 1 once a key is pressed (so that a window does not close
+// before the line is read). `game` is the shared game, installed.
+void awaitSeats(Session& session, OnlineLink& link, OnlineGame& game, bool creating);

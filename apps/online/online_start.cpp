@@ -87,5 +87,5 @@ void seatOnline(const StartOptions& options, const char* program) {
     // Installed at once, so that the host's waits wake for the network.
     parts.adapter = std::make_unique<NativeLink>(*parts.link);
     parts.game = std::make_unique<OnlineGame>(parts.session, *parts.adapter);
-    awaitSeats(parts.session, *parts.adapter, creating);
+    awaitSeats(parts.session, *parts.adapter, *parts.game, creating);
 }

@@ -29,8 +29,8 @@ inline constexpr BothLanguages OTHER_EDITION_REFUSED = {
     "A device of the other edition tried to join and was refused."_cp850,
 };
 inline constexpr BothLanguages CANNOT_JOIN_OTHER = {
-    "Dieses Spiel läuft mit einer anderen Ausgabe oder Version; dieses Gerät kann nicht mitspielen."_cp850,
-    "This game is played with another edition or version; this device cannot join it."_cp850,
+    "Dieses Spiel läuft mit einer anderen Ausgabe oder Version; hier nicht spielbar."_cp850,
+    "This game runs with another edition or version; this device cannot join it."_cp850,
 };
 inline constexpr BothLanguages NO_SUCH_GAME = {
     "Unter diesem Code wartet auf diesem Broker kein Spiel."_cp850,

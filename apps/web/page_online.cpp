@@ -73,6 +73,6 @@ void startPageOnline(const StartOptions& options, OnlineEdition edition) {
     }
     // Installed at once, so that the host's waits wake for the network.
     onlineGame.emplace(session, *webLink);
-    awaitSeats(session, *webLink, creating);
+    awaitSeats(session, *webLink, *onlineGame, creating);
     if (creating) pageOnlineSeated();
 }

@@ -8,33 +8,36 @@
 
 void DescriptorWatch::rearm(int descriptor) {
     if (descriptor < 0) return;
-    std::lock_guard<std::mutex> hold(lock_);
-    if (!started_) {
+    if (shared_ == nullptr) {
         eventType_ = SDL_RegisterEvents(1);
-        if (eventType_ == static_cast<std::uint32_t>(-1)) return;
-        descriptor_ = descriptor;
-        started_ = true;
-        // It lives as long as the process, which ends without waiting for it.
-        std::thread([this] { run(); }).detach();
+        if (eventType_ == static_cast<std::uint32_t>(-1)) {
+            eventType_ = 0;
+            return;
+        }
+        shared_ = new Shared;  // never freed: see Shared
+        shared_->descriptor = descriptor;
+        shared_->eventType = eventType_;
+        std::thread([shared = shared_] { run(*shared); }).detach();
     }
-    polling_ = true;
-    armed_.notify_one();
+    std::lock_guard<std::mutex> hold(shared_->lock);
+    shared_->polling = true;
+    shared_->armed.notify_one();
 }
 
-void DescriptorWatch::run() {
+void DescriptorWatch::run(Shared& shared) {
     for (;;) {
         {
-            std::unique_lock<std::mutex> hold(lock_);
-            armed_.wait(hold, [this] { return polling_; });
+            std::unique_lock<std::mutex> hold(shared.lock);
+            shared.armed.wait(hold, [&shared] { return shared.polling; });
         }
-        pollfd watched{descriptor_, POLLIN, 0};
+        pollfd watched{shared.descriptor, POLLIN, 0};
         if (poll(&watched, 1, -1) <= 0) continue;
         {
-            std::lock_guard<std::mutex> hold(lock_);
-            polling_ = false;
+            std::lock_guard<std::mutex> hold(shared.lock);
+            shared.polling = false;
         }
         SDL_Event event{};
-        event.type = eventType_;
+        event.type = shared.eventType;
         SDL_PushEvent(&event);
     }
 }

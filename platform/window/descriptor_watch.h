@@ -18,12 +18,18 @@ public:
     bool isWake(std::uint32_t eventType) const { return eventType == eventType_ && eventType_ != 0; }
 
 private:
-    void run();
+    // What the thread shares with the program. The thread lives as long as the process, which
+    // ends without waiting for it; so is this: destroying a condition variable that the thread
+    // waits on would hold up the exit.
+    struct Shared {
+        std::mutex lock;
+        std::condition_variable armed;
+        int descriptor = -1;
+        bool polling = false;
+        std::uint32_t eventType = 0;
+    };
+    static void run(Shared& shared);
 
-    std::mutex lock_;
-    std::condition_variable armed_;
-    int descriptor_ = -1;
-    bool polling_ = false;
-    bool started_ = false;
+    Shared* shared_ = nullptr;
     std::uint32_t eventType_ = 0;
 };

@@ -5,6 +5,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -151,7 +152,12 @@ void WindowHost::present() {
 // A present puts the frame into the window at once already.
 void WindowHost::presentNow() { present(); }
 
-std::int64_t WindowHost::clockMilliseconds() { return static_cast<std::int64_t>(SDL_GetTicks64()); }
+// The steady clock, as the terminal's: an online game's session takes its first times before
+// the host (and SDL) starts, and goes on with the host's clock.
+std::int64_t WindowHost::clockMilliseconds() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 std::optional<KeyPress> WindowHost::takeKey() { return state_->keys.pop(); }
 

@@ -14,7 +14,7 @@ help_usage() {
 }
 
 # The options of the usage lines, each with its value as given ("--computer[=LEVEL]",
-# "--moves=DIGITS").
+# "--moves=DIGITS", "--join=CODE").
 help_options() { help_usage | grep -oE -- '--[a-z][a-z-]*(\[=[A-Z]+\]|=[A-Z]+)?' | LC_ALL=C sort -u; }
 
 # The levels, from the lines below "LEVEL is one of".

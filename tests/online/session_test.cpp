@@ -195,11 +195,10 @@ TEST(Session, ADeviceOfTheOtherEditionOrVersionIsRefusedAndTheCreatorWaitsOn) {
     EXPECT_EQ(gfx.session.seat, SessionSeat::Refused);
     EXPECT_EQ(eventsOf(gfx), std::vector<SessionEventKind>{SessionEventKind::OtherEdition});
     EXPECT_FALSE(sessionWantsLink(gfx.session));
-
-    // The other edition's claim, as the creator sees it: refused, the seat still free.
-    broker.publish(topic(Seat::Player2, Channel::State), "DT1 state g 3333333333333333 1 0 0 - - - 0 0 - -", true);
-    broker.settle();
+    // The refused device's claim tells the creator, which refuses it too; the seat stays free
+    // and the broker keeps nothing of it.
     EXPECT_TRUE(told(ann, SessionEventKind::OtherEdition));
+    EXPECT_EQ(broker.retained().count(topic(Seat::Player2, Channel::State)), 0u);
     // A device of another version claims seat 2.
     broker.publish(topic(Seat::Player2, Channel::State), "DT2 state t 4444444444444444 with more", true);
     broker.settle();
@@ -376,6 +375,8 @@ TEST(Session, ForgedMessagesChangeNothing) {
         {topic(Seat::Player1, Channel::Presence), "DT1 lost 1111111111111111 0"},     // an old connection's will
         {topic(Seat::Player1, Channel::State), "DT1 state t 3333333333333333 9 0 1 3333333333333333 - - 0 0 - -"},
         {topic(Seat::Player1, Channel::State), "DT1 state t 1111111111111111 9 4000 1 2222222222222222 - - 0 0 - -"},
+        // Ann's id with the other edition: the seats were taken in this one
+        {topic(Seat::Player1, Channel::State), "DT1 state g 1111111111111111 1 0 1 2222222222222222 - - 0 0 - -"},
         {"drobbletop/OTHERGAME/p1/k", "DT1 key 1111111111111111 1 0000000000000000 52 c"},
     };
     pair.play(a, b, [&](int round) {
