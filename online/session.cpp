@@ -413,11 +413,7 @@ std::uint8_t sessionPlayer(const Session& s) {
 
 FixedString<256> ignoredLine(const Session& s) {
     FixedString<256> line;
-    const auto append = [&](std::string_view text) {
-        const std::size_t room = std::min(text.size(), line.chars.size() - line.length);
-        std::copy_n(text.begin(), room, line.chars.begin() + static_cast<std::ptrdiff_t>(line.length));
-        line.length += room;
-    };
+    const auto append = [&](std::string_view text) { line.append(text); };
     append("ignored:");
     for (std::size_t i = 0; i < s.ignored.size(); ++i) {
         if (s.ignored[i] == 0) continue;

@@ -15,6 +15,9 @@ namespace {
 
 // The pages' address, for the link that joins from a browser.
 constexpr const char* PAGES_VARIABLE = "DROBBLETOP_PAGES";
+// Set (to anything), the program ends with a line on standard error that counts what the
+// session ignored of the network: malformed, foreign, repeated or skipped messages and the like.
+constexpr const char* DEBUG_VARIABLE = "DROBBLETOP_DEBUG";
 
 [[noreturn]] void failBeforeScreen(const char* program, const char* line) {
     std::fprintf(stderr, "%s: %s\n", program, line);
@@ -52,6 +55,12 @@ private:
     MqttLink& link_;
 };
 
+// Written once the host has given the terminal back, so that the line stays readable.
+void tellIgnored() {
+    const FixedString<256> line = ignoredLine(parts.session);
+    std::fprintf(stderr, "drobbletop: online, %.*s\n", static_cast<int>(line.length), line.chars.data());
+}
+
 const char* failureLine(LinkFailure failure) {
     switch (failure) {
         case LinkFailure::Unreachable: return "the broker cannot be reached";
@@ -84,6 +93,7 @@ void seatOnline(const StartOptions& options, const char* program) {
     } else {
         showJoining();
     }
+    if (std::getenv(DEBUG_VARIABLE) != nullptr) std::atexit(tellIgnored);
     // Installed at once, so that the host's waits wake for the network.
     parts.adapter = std::make_unique<NativeLink>(*parts.link);
     parts.game = std::make_unique<OnlineGame>(parts.session, *parts.adapter);
