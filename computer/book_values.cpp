@@ -1,7 +1,7 @@
 // Where the opening book's values come from (book_values.h): linked in, or, in a build that
 // leaves them out (DROBBLETOP_BOOK_VALUES_GIVEN, the pages'), none until they are handed over.
-// Either build knows their size and checksum, worked out while compiling, which keep no copy
-// of the values in the program.
+// Either build knows their size and checksum, worked out while compiling, so that a build
+// that leaves them out holds no copy of them.
 #include "computer/book_values.h"
 
 #include "computer/opening_book_data.h"

@@ -1,9 +1,10 @@
 // What the page's scripts and the program both know of their calls to each other, written
 // once: the bits of the program's answers and of the modifiers, the prompt kinds, the parts of
 // the screen's description, the language numbers, the frame's size, the key name buffers'
-// size, the online game's events and buffers, and the files the page fetches for the program. The pages' build writes
-// page_contract.js from these tables (apps/web/page_contract_script.cpp), the first script
-// of the page, so that the scripts hold no copy of them.
+// size, the online game's events and buffers, and the files the page fetches for the
+// program. The pages' build writes page_contract.js from these tables
+// (apps/web/page_contract_script.cpp), the first script of the page, so that the scripts hold
+// no copy of them.
 #pragma once
 
 #include <array>
