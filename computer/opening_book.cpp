@@ -8,6 +8,7 @@
 #include <array>
 #include <bit>
 
+#include "computer/book_values.h"
 #include "computer/opening_book_data.h"
 #include "computer/repertoire.h"
 #include "computer/solver.h"
@@ -114,7 +115,7 @@ std::optional<int> bookValue(const BitBoard& position) {
     const std::optional<std::size_t> entry = entryOf(position);
     std::size_t at = entry.value_or(0) * VALUE_CODE_BITS;
     unsigned code = 0;
-    if (!entry || !readBits(BOOK_VALUES, at, VALUE_CODE_BITS, code) || code > 2 * LARGEST_VALUE) return std::nullopt;
+    if (!entry || !readBits(bookValueBytes(), at, VALUE_CODE_BITS, code) || code > 2 * LARGEST_VALUE) return std::nullopt;
     return static_cast<int>(code) - LARGEST_VALUE;
 }
 

@@ -13,7 +13,8 @@
 // for any other position. Each keeps the position's value; in a position that is its own
 // mirror image, the mirror images of the columns too.
 std::optional<unsigned> bookColumns(const BitBoard& position);
-// The value of a position of its repertoire (solver.h's scale), none for any other position.
+// The value of a position of its repertoire (solver.h's scale), none for any other position
+// and while the book has no values (book_values.h).
 std::optional<int> bookValue(const BitBoard& position);
 
 // For the tests and the benchmarks: the positions of `coins` coins the book holds (none

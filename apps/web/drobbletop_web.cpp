@@ -5,6 +5,7 @@
 // the game's code once.
 #include "apps/editions.h"
 #include "apps/web/game_reader.h"
+#include "apps/web/page_book_values.h"
 #include "apps/web/page_online.h"
 #include "apps/web/page_start.h"
 #include "flow/front_door.h"
@@ -13,6 +14,7 @@
 int main() {
     StartOptions options;
     if (!readPageStart(options)) return 0;
+    if (options.practice) readPageBookValues();
     static GameState state;
     const bool graphics = readPageEdition() == EditionKind::Graphics;
     static const Edition edition = readGame(state, graphics ? graphicsEdition(options) : textEdition(options));

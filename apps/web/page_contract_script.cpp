@@ -1,8 +1,8 @@
 // Writes page_contract.js, the numbers that the page's scripts share with the program, from
 // the program's own tables (platform/web/page_contract.h), so that the scripts have no copy of
 // them: run at build time (by node, as the pages are built by emscripten), the script to
-// standard output. It defines drobbletopContract, an object of the groups of numbers and the
-// fonts, before the page's other scripts.
+// standard output. It defines drobbletopContract, an object of the groups of numbers, the
+// fonts and the book's values file, before the page's other scripts.
 #include <iostream>
 #include <string_view>
 
@@ -20,7 +20,7 @@ void writeNumbers(const PageNumbers& group) {
 void writeFonts() {
     std::cout << "  FONTS: Object.freeze([";
     for (std::size_t i = 0; i < PAGE_FONTS.size(); ++i) std::cout << (i > 0 ? ", '" : "'") << PAGE_FONTS[i] << "'";
-    std::cout << "])\n";
+    std::cout << "]),\n";
 }
 
 }  // namespace
@@ -31,6 +31,7 @@ int main() {
                  "var drobbletopContract = Object.freeze({\n";
     for (const PageNumbers& group : PAGE_NUMBERS) writeNumbers(group);
     writeFonts();
+    std::cout << "  BOOK_VALUES: '" << PAGE_BOOK_VALUES << "'\n";
     std::cout << "});\n";
     return std::cout.good() ? 0 : 1;
 }

@@ -1,9 +1,9 @@
 """Benchmarks of the browser pages, in Debian's headless Chromium, as rows of the one report:
 the bytes a first visit to a page costs gzipped (everything the browser fetches, the service
-worker's files included), navigation to the first frame beside a trivial wasm page with the
-service worker installed and without, key-down to the drawn frame, the processor time of all
-of Chromium's processes while a tab waits beside a blank tab's, and the program's memory over
-100 games. Usage: bench_web.py PAGES_FOLDER"""
+worker's files included) and what practice adds, navigation to the first frame beside a
+trivial wasm page with the service worker installed and without, key-down to the drawn frame,
+the processor time of all of Chromium's processes while a tab waits beside a blank tab's, and
+the program's memory over 100 games. Usage: bench_web.py PAGES_FOLDER"""
 
 import functools
 import gzip
@@ -273,6 +273,9 @@ def measure(browser, folder, others):
     for edition, page in (('gfx', 'drobbletop-gfx.html'), ('txt', 'drobbletop-txt.html')):
         size = first_visit_bytes(browser, folder, page)
         row(f'page {edition}: bytes of a first visit, gzipped', 'KiB', size, None, '<= 100 KiB', at_most(100, size), 1)
+    # A practice page fetches the opening book's values besides.
+    practice = first_visit_bytes(browser, folder, 'drobbletop-txt.html?practice') - size
+    row('page: bytes practice adds to a first visit, gzipped', 'KiB', practice, None, '-', '-', 1)
     size = online_bytes(browser, folder, 'drobbletop-txt.html')
     row('page: bytes an online game adds, gzipped', 'KiB', size, None, '<= 120 KiB', at_most(120, size), 1)
 

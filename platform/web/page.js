@@ -1,28 +1,45 @@
 // The bridge between the page and the program: what the program calls (drawing rows, its
-// waits, the prompt and the screen's description, the fonts and the address, the notices)
-// and the calls into the program that the page's input and an online game's client make,
-// through the program's memory; it puts the page's parts together (page_canvas.js,
-// page_input.js, page_notice.js, page_touch.js, page_reader.js, page_online.js) and takes
-// the numbers it shares with the program from page_contract.js, which the build writes. Runs
-// before the program starts (emscripten's pre-js), in the same scope as its glue code, after
-// the other parts.
+// waits, the prompt and the screen's description, the fonts, the opening book's values and
+// the address, the notices) and the calls into the program that the page's input and an
+// online game's client make, through the program's memory; it puts the page's parts together
+// (page_canvas.js, page_input.js, page_notice.js, page_touch.js, page_reader.js,
+// page_online.js) and takes the numbers it shares with the program from page_contract.js,
+// which the build writes. Runs before the program starts (emscripten's pre-js), in the same
+// scope as its glue code, after the other parts.
 var drobbletopPage = (function () {
   'use strict';
   var contract = drobbletopContract;
   var wake = null;    // resumes the program where it waits for input
   var served = location.protocol !== 'file:';
   // For the page's tests and benchmarks: how often the program has waited for input, the
-  // frames drawn, when the first one was drawn, and when the last key that woke the program
-  // came and the frame after it was drawn (milliseconds of performance.now()).
-  var counts = {waits: 0, frames: 0, firstFrame: 0, keyTime: 0, drawnTime: 0};
+  // frames drawn, when the first one was drawn, when the last key that woke the program came
+  // and the frame after it was drawn (milliseconds of performance.now()), and whether the
+  // program kept the opening book's values ('kept', 'refused'; null when it never read them).
+  var counts = {waits: 0, frames: 0, firstFrame: 0, keyTime: 0, drawnTime: 0, bookValues: null};
 
-  // The fonts, fetched at once, while the program itself loads.
+  // A data file of the program's beside the page: its bytes, or null when there is none.
+  function fetchData(path) {
+    if (!served) return Promise.resolve(null);
+    return fetch(path).then(function (response) { return response.ok ? response.arrayBuffer() : null; })
+                      .catch(function () { return null; });
+  }
+
+  // The file's bytes into the program's buffer, as many as fit: their number, or -1 for none.
+  function copyData(file, into, capacity) {
+    return file.then(function (buffer) {
+      if (buffer === null) return -1;
+      var bytes = new Uint8Array(buffer).subarray(0, capacity);
+      HEAPU8.set(bytes, into);
+      return bytes.length;
+    });
+  }
+
+  // The fonts, fetched at once, while the program itself loads; and so are the opening book's
+  // values when the address names practice, and otherwise only if the program asks (its own
+  // parser judges the address; this only gives the fetch its head start).
   var fonts = {};
-  contract.FONTS.forEach(function (path) {
-    fonts[path] = !served ? Promise.resolve(null) :
-      fetch(path).then(function (response) { return response.ok ? response.arrayBuffer() : null; })
-                 .catch(function () { return null; });
-  });
+  contract.FONTS.forEach(function (path) { fonts[path] = fetchData(path); });
+  var bookValues = new URLSearchParams(location.search).has('practice') ? fetchData(contract.BOOK_VALUES) : null;
 
   // Text into one of the program's buffers as NUL-terminated UTF-8, cut at a character's end
   // where it does not fit.
@@ -161,14 +178,14 @@ var drobbletopPage = (function () {
       notice.setGameUnderWay(underWay !== 0);
     },
     readFont: function (pathPointer, into, capacity) {
-      var path = stringAt(pathPointer);
-      return (fonts[path] || Promise.resolve(null)).then(function (buffer) {
-        if (buffer === null) return -1;
-        var bytes = new Uint8Array(buffer).subarray(0, capacity);
-        HEAPU8.set(bytes, into);
-        return bytes.length;
-      });
+      return copyData(fonts[stringAt(pathPointer)] || Promise.resolve(null), into, capacity);
     },
+    readBookValues: function (into, capacity) {
+      bookValues = bookValues || fetchData(contract.BOOK_VALUES);
+      return copyData(bookValues, into, capacity);
+    },
+    // What the program made of the values it read, for the page's tests (counts.bookValues).
+    keptBookValues: function (kept) { counts.bookValues = kept ? 'kept' : 'refused'; },
     // The address's query as it stands, still percent-encoded, into the program's buffer,
     // for the program's own parser, where it fits: its length in bytes either way.
     readQuery: function (into, capacity) {

@@ -1,9 +1,10 @@
 // What the page's scripts and the program both know of their calls to each other, written
 // once: the bits of the program's answers and of the modifiers, the prompt kinds, the parts of
 // the screen's description, the language numbers, the frame's size, the key name buffers'
-// size, the online game's events and buffers, and the fonts. The pages' build writes
-// page_contract.js from these tables (apps/web/page_contract_script.cpp), the first script
-// of the page, so that the scripts hold no copy of them.
+// size, the online game's events and buffers, and the files the page fetches for the
+// program. The pages' build writes page_contract.js from these tables
+// (apps/web/page_contract_script.cpp), the first script of the page, so that the scripts hold
+// no copy of them.
 #pragma once
 
 #include <array>
@@ -137,3 +138,6 @@ inline constexpr std::array<PageNumbers, 8> PAGE_NUMBERS{{
 
 // The files the page fetches for the program as soon as it loads.
 inline constexpr std::array<std::string_view, 2> PAGE_FONTS{WEB_TEXT_FONT_PATH, WEB_GRAPHICS_FONT_PATH};
+// The opening book's values beside the pages (computer/book_values.h), which the page fetches
+// as soon as it loads when its address asks for practice, and otherwise never.
+inline constexpr std::string_view PAGE_BOOK_VALUES = "book-values.bin";

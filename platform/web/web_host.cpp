@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <string_view>
 
 #include "platform/choices.h"
@@ -21,6 +20,7 @@
 #include "platform/palette.h"
 #include "platform/shared_game.h"
 #include "platform/utf8.h"
+#include "platform/web/hex_digits.h"
 #include "platform/web/page_contract.h"
 #include "platform/web/web_fonts.h"
 #include "platform/web/web_input.h"
@@ -83,9 +83,9 @@ void writeChoices(const Prompt& prompt) {
     };
     for (const Choice& choice : prompt.choices) {
         const PaletteColour& rgb = VGA_PALETTE[choice.colour & 0x0F];
-        std::array<char, 9> hex{};
-        std::snprintf(hex.data(), hex.size(), "#%02X%02X%02X ", rgb.red, rgb.green, rgb.blue);
-        put({hex.data(), 8});
+        std::array<char, 8> hex{'#', 0, 0, 0, 0, 0, 0, ' '};
+        writeHexDigits(std::span(hex).subspan(1, 6), rgb.red << 16 | rgb.green << 8 | rgb.blue);
+        put({hex.data(), hex.size()});
         for (const char byte : choice.label)
             if (byte != '_') put(encodeUtf8(cp850::glyph(static_cast<std::uint8_t>(byte))).view());
         put("\n");

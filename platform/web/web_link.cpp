@@ -5,10 +5,11 @@
 #include <emscripten.h>
 
 #include <array>
-#include <cstdio>
 #include <string>
 #include <string_view>
 #include <utility>
+
+#include "platform/web/hex_digits.h"
 
 // The page's side: page_online.js, which loads the online scripts, and the client they bring
 // (online/online_client.js). Text goes as pointer and length: the topic and payload are bytes
@@ -67,9 +68,8 @@ WebLink::~WebLink() {
 
 PageOnlineOpen WebLink::connect(int boundMilliseconds) {
     // As the programs name their clients, so that a broker's log tells the devices apart.
-    std::array<char, 32> clientId{};
-    std::snprintf(clientId.data(), clientId.size(), "drobbletop-%016llx",
-                  static_cast<unsigned long long>(session_.setup.device));
+    std::array<char, 28> clientId{"drobbletop-"};
+    writeHexDigits(std::span(clientId).subspan(11, 16), session_.setup.device);
     const std::string filter(gameTopicFilter(session_.setup.code).view());
     const Outgoing will = sessionWill(session_);
     const int opened = pageOnlineOpen(url_.c_str(), clientId.data(), filter.c_str(),

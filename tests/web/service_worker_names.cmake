@@ -1,11 +1,14 @@
 # The service worker's cache name follows the contents of the pages' files (cmake -P, with
 # SCRIPT the worker's writer, TEMPLATE its template and WORK a folder to write in): two
-# builds that differ in one file's content get two names, the same files the same name.
-function(cache_name folder content out)
+# builds that differ in one file's content get two names, the same files the same name; that
+# holds for a file kept only once a page fetched it (LATER) too, which the worker does not
+# fetch at install but names with its SHA-256.
+function(cache_name folder content later out)
   file(MAKE_DIRECTORY ${folder}/fonts)
   file(WRITE ${folder}/index.html "<p>index</p>")
   file(WRITE ${folder}/fonts/a.psf "${content}")
-  execute_process(COMMAND ${CMAKE_COMMAND} -DFOLDER=${folder} "-DFILES=index.html;fonts/a.psf"
+  file(WRITE ${folder}/values.bin "${later}")
+  execute_process(COMMAND ${CMAKE_COMMAND} -DFOLDER=${folder} "-DFILES=index.html;fonts/a.psf" -DLATER=values.bin
                           -DTEMPLATE=${TEMPLATE} -DOUTPUT=${folder}/service-worker.js -P ${SCRIPT}
                   RESULT_VARIABLE result)
   if(NOT result EQUAL 0)
@@ -15,16 +18,29 @@ function(cache_name folder content out)
   if(NOT line MATCHES "'drobbletop-[0-9a-f]+'")
     message(FATAL_ERROR "no cache name in ${line}")
   endif()
+  file(STRINGS ${folder}/service-worker.js files REGEX "^var FILES = ")
+  if(NOT files MATCHES "^var FILES = \\['index.html', 'fonts/a.psf'\\]")
+    message(FATAL_ERROR "the files fetched at install: ${files}")
+  endif()
+  file(SHA256 ${folder}/values.bin hash)
+  file(STRINGS ${folder}/service-worker.js kept REGEX "^var LATER = ")
+  if(NOT kept MATCHES "^var LATER = {'values.bin': '${hash}'}")
+    message(FATAL_ERROR "the files kept later: ${kept}")
+  endif()
   set(${out} ${line} PARENT_SCOPE)
 endfunction()
 
 file(REMOVE_RECURSE ${WORK})
-cache_name(${WORK}/old "glyphs" old)
-cache_name(${WORK}/new "glyphz" new)
-cache_name(${WORK}/again "glyphs" again)
+cache_name(${WORK}/old "glyphs" "values" old)
+cache_name(${WORK}/new "glyphz" "values" new)
+cache_name(${WORK}/again "glyphs" "values" again)
+cache_name(${WORK}/later "glyphs" "valuez" later)
 file(REMOVE_RECURSE ${WORK})
 if(old STREQUAL new)
   message(FATAL_ERROR "one file's content changed, the cache name did not: ${old}")
+endif()
+if(old STREQUAL later)
+  message(FATAL_ERROR "the content of a file kept later changed, the cache name did not: ${old}")
 endif()
 if(NOT old STREQUAL again)
   message(FATAL_ERROR "the same files, two cache names: ${old} and ${again}")
