@@ -62,7 +62,7 @@ void TestBroker::start() {
     // folder: it stays the user who runs the test.
     const passwd* user = getpwuid(getuid());
     std::ofstream(config) << "user " << (user ? user->pw_name : "root") << "\n"
-                          << "persistence false\nlog_dest file " << folder_ << "/mosquitto.log\n"
+                          << "persistence false\nset_tcp_nodelay true\nlog_dest file " << folder_ << "/mosquitto.log\n"
                           << "listener " << port_ << " 127.0.0.1\n" << listener_;
     pid_ = fork();
     if (pid_ == 0) {
