@@ -18,6 +18,7 @@ public:
     void start();  // writes the configuration and waits until the port takes connections
     void stop();   // kills the broker and waits for it
     int port() const { return port_; }
+    pid_t pid() const { return pid_; }  // the running broker's, for what it uses; -1 while stopped
     const std::string& folder() const { return folder_; }
 
 private:
