@@ -12,12 +12,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench/online/percentile.h"
@@ -32,8 +34,8 @@
 
 namespace {
 
-constexpr int GAMES = 500;
-constexpr int WORKER_GAMES = 50;
+int GAMES = 500;
+int WORKER_GAMES = 50;
 constexpr int MOVE_GAP_MILLISECONDS = 100;
 constexpr int CONNECT_BOUND_MILLISECONDS = 10000;
 constexpr std::int64_t PLAY_BOUND_MILLISECONDS = 120000;
@@ -60,7 +62,8 @@ struct Side {
 struct Game {
     Side sides[2];
     std::mt19937 random;
-    bool inFlight = false;  // a coin's key is on its way to the other side
+    bool inFlight = false;  // a coin's key is on its way from side `mover` to the other
+    int mover = 0;
     double sentAt = 0;
     double nextMoveAt = 0;
     bool over = false;
@@ -101,9 +104,9 @@ bool service(Side& side, bool& begun) {
 
 // The mover's coin, then its arrival at the other side.
 void play(Game& game, std::vector<double>& latencies) {
-    const int mover = game.sides[0].state.moveNumber % 2;  // player 1 (the creator) first
-    Side& from = game.sides[mover];
-    Side& to = game.sides[1 - mover];
+    if (!game.inFlight) game.mover = game.sides[0].state.moveNumber % 2;  // player 1 (the creator) first
+    Side& from = game.sides[game.mover];
+    Side& to = game.sides[1 - game.mover];
     if (!game.inFlight && nowMs() >= game.nextMoveAt) {
         int column = 0;
         do column = std::uniform_int_distribution<int>(1, BOARD_COLUMNS)(game.random);
@@ -174,11 +177,19 @@ bool serveAll(std::vector<std::unique_ptr<Game>>& games, Each each) {
             startSession(side.session, {s == 0 ? SessionRole::Creator : SessionRole::Joiner, OnlineEdition::Text, random(), code},
                          nowMilliseconds());
             side.link = std::make_unique<MqttLink>(broker, LinkCredentials{}, side.session, nowMilliseconds);
-            if (side.link->connect(CONNECT_BOUND_MILLISECONDS)) _exit(2);
         }
         games.push_back(std::move(game));
     }
-    bool begun[WORKER_GAMES][2] = {};
+    // Side by side: the library takes a while to notice each new connection, and each link
+    // is used by one thread at a time.
+    std::atomic<bool> failed = false;
+    std::vector<std::thread> connecting;
+    for (auto& game : games)
+        for (Side& side : game->sides)
+            connecting.emplace_back([&] { failed = failed || side.link->connect(CONNECT_BOUND_MILLISECONDS).has_value(); });
+    for (std::thread& thread : connecting) thread.join();
+    if (failed) _exit(2);
+    std::vector<std::array<bool, 2>> begun(games.size());
     std::size_t g = 0;
     const bool started = serveAll(games, [&](Game& game) {
         const std::size_t i = g++ % games.size();
@@ -229,7 +240,11 @@ std::string readAll(int from) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc == 3) {
+        GAMES = std::atoi(argv[1]);
+        WORKER_GAMES = std::atoi(argv[2]);
+    }
     // Every client is a socket and an eventfd, in the broker and the workers.
     rlimit files{};
     getrlimit(RLIMIT_NOFILE, &files);
