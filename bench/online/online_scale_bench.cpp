@@ -6,6 +6,8 @@
 // session. Every game must complete, the same on both sides. Reported: the games that did not,
 // the time from a coin's key to its arrival at the other device (median and 99th
 // percentile), and the broker's processor time per coin while the games were played.
+//
+//   bench_online_scale [GAMES GAMES_PER_PROCESS]    (500 and 50 without them)
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -35,7 +37,7 @@
 namespace {
 
 int GAMES = 500;
-int WORKER_GAMES = 50;
+int WORKER_GAMES = 50;  // both devices of each in the same process
 constexpr int MOVE_GAP_MILLISECONDS = 100;
 constexpr int CONNECT_BOUND_MILLISECONDS = 10000;
 constexpr std::int64_t PLAY_BOUND_MILLISECONDS = 120000;

@@ -17,6 +17,14 @@
 
 namespace {
 
+bool takesConnections(int port) {
+    const int s = connectToLoopback(port);
+    if (s >= 0) close(s);
+    return s >= 0;
+}
+
+}  // namespace
+
 sockaddr_in loopback(int port) {
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -25,15 +33,13 @@ sockaddr_in loopback(int port) {
     return address;
 }
 
-bool takesConnections(int port) {
+int connectToLoopback(int port) {
     const int s = socket(AF_INET, SOCK_STREAM, 0);
     const sockaddr_in address = loopback(port);
-    const bool connected = ::connect(s, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    if (::connect(s, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return s;
     close(s);
-    return connected;
+    return -1;
 }
-
-}  // namespace
 
 int freePort() {
     const int s = socket(AF_INET, SOCK_STREAM, 0);

@@ -2,6 +2,7 @@
 // started and stopped by the test (never the system's service), with nothing kept on disk.
 #pragma once
 
+#include <netinet/in.h>
 #include <sys/types.h>
 
 #include <string>
@@ -30,3 +31,7 @@ private:
 
 // A port of 127.0.0.1 that nothing listens on now.
 int freePort();
+// The address of `port` on 127.0.0.1 (0: any free port, for bind).
+sockaddr_in loopback(int port);
+// A socket connected to `port` of 127.0.0.1, or -1 when nothing takes the connection.
+int connectToLoopback(int port);

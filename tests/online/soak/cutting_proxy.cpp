@@ -12,25 +12,11 @@
 #include <random>
 #include <vector>
 
+#include "tests/online/link/test_broker.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-sockaddr_in loopback(int port) {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<std::uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    return address;
-}
-
-int connectTo(int port) {
-    const int s = socket(AF_INET, SOCK_STREAM, 0);
-    const sockaddr_in address = loopback(port);
-    if (connect(s, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return s;
-    close(s);
-    return -1;
-}
 
 // A device's connection and the proxy's own to the broker, and when it is cut.
 struct Carried {
@@ -104,7 +90,7 @@ void CuttingProxy::run(int cutPercent, std::uint64_t seed) {
         carried.swap(kept);
         if (wakes[1].revents == 0) continue;
         const int device = accept(listener_, nullptr, nullptr);
-        const int broker = device >= 0 ? connectTo(brokerPort_) : -1;
+        const int broker = device >= 0 ? connectToLoopback(brokerPort_) : -1;
         if (broker < 0) {
             if (device >= 0) close(device);
             continue;

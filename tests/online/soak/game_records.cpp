@@ -40,6 +40,8 @@ std::string lineOf(const GameTracker& tracker, const GameState& state) {
 
 }  // namespace
 
+bool gameHasEnded(const GameState& state) { return resultOf(state) != 0; }
+
 std::optional<std::string> trackGame(GameTracker& tracker, const GameState& state) {
     if (isEmpty(state.board) && !isEmpty(tracker.board)) {
         tracker.columns.clear();
@@ -50,7 +52,7 @@ std::optional<std::string> trackGame(GameTracker& tracker, const GameState& stat
         if (tracker.board[cell] == 0 && state.board[cell] != 0)
             tracker.columns += static_cast<char>('1' + cell / BOARD_ROWS);
     tracker.board = state.board;
-    if (tracker.recorded || resultOf(state) == 0) return std::nullopt;
+    if (tracker.recorded || !gameHasEnded(state)) return std::nullopt;
     tracker.recorded = true;
     ++tracker.games;
     return lineOf(tracker, state);

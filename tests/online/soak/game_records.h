@@ -18,6 +18,9 @@ struct GameTracker {
     int games = 0;  // the games recorded
 };
 
+// Whether the game has ended in a win or a draw.
+bool gameHasEnded(const GameState& state);
+
 // At every wait for a key: notes the coins dropped since the last wait (a cleared board begins
 // a new game) and returns the game's line once it has ended, once per game.
 std::optional<std::string> trackGame(GameTracker& tracker, const GameState& state);

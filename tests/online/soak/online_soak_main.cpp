@@ -154,7 +154,16 @@ private:
         pairs_.push_back(pair);
         const std::optional<std::string> written = readCode(code[0]);
         close(code[0]);
-        if (!written) fail(pairs_.back(), "the creator showed no code");
+        if (!written) {
+            // Whether it is still waiting, or ended (and how), for the report.
+            int status = 0;
+            const bool ended = waitpid(pair.creator.pid, &status, WNOHANG) == pair.creator.pid;
+            const std::string what = "the creator showed no code; " +
+                                     (!ended ? std::string("it still runs")
+                                      : WIFEXITED(status) ? "it ended with exit code " + std::to_string(WEXITSTATUS(status))
+                                                          : "it was killed by signal " + std::to_string(WTERMSIG(status)));
+            fail(pairs_.back(), what.c_str());
+        }
         pairs_.back().joiner.pid =
             startDevice(pair, pair.joiner, false, port_, settings_.gamesPerProgram, *written, -1);
     }

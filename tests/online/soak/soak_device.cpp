@@ -52,8 +52,6 @@ std::uint8_t strayKey(Random& random) { return static_cast<std::uint8_t>(std::un
 // The farewell, after the one line of an end from the other device where there is one.
 bool showsEnd(const TextScreen& screen) { return showsFarewell(screen, 1) || showsFarewell(screen, 2); }
 
-bool gameEnded(const GameState& state) { return state.winner != 0 || state.moveNumber == BOARD_CELLS + 1; }
-
 class DeviceHost final : public Host {
 public:
     DeviceHost(const DeviceSettings& settings, const GameState& state)
@@ -80,6 +78,7 @@ public:
         typeFor(prompt);
     }
 
+    // The game's pauses pass at once, or within a few milliseconds; what was typed is dropped.
     void pause(int) override {
         queue_.clear();
         if (chance(random_, 20)) std::this_thread::sleep_for(std::chrono::milliseconds(below(random_, 3)));
@@ -167,7 +166,7 @@ private:
         if (chance(random_, 4)) {
             queue_.push({strayKey(random_), false});
             if (prompt.kind == PromptKind::LineChoices || prompt.kind == PromptKind::Line) type("\r");
-        } else if (choices && prompt.owner == KeyOwner::Device && gameEnded(state_) && prompt.choices.size() == 2) {
+        } else if (choices && prompt.owner == KeyOwner::Device && gameHasEnded(state_) && prompt.choices.size() == 2) {
             // The replay question: yes until the device has played its games, then no.
             typeChoice(prompt, tracker_.games >= settings_.games || chance(random_, 2) ? 1 : 0);
         } else if (choices) {
