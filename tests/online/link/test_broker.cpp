@@ -66,6 +66,8 @@ void TestBroker::start() {
     const std::string config = folder_ + "/mosquitto.conf";
     // Started as root, mosquitto would become the user `mosquitto`, who cannot read the test's
     // folder: it stays the user who runs the test.
+    // Small messages go out at once (set_tcp_nodelay), as the game wants of a broker: without
+    // it one may wait some 40 ms for the device's delayed acknowledgement.
     const passwd* user = getpwuid(getuid());
     std::ofstream(config) << "user " << (user ? user->pw_name : "root") << "\n"
                           << "persistence false\nset_tcp_nodelay true\nlog_dest file " << folder_ << "/mosquitto.log\n"
