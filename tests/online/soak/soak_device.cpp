@@ -55,7 +55,7 @@ bool showsEnd(const TextScreen& screen) { return showsFarewell(screen, 1) || sho
 class DeviceHost final : public Host {
 public:
     DeviceHost(const DeviceSettings& settings, const GameState& state)
-        : settings_(settings), state_(state), random_(settings.seed),
+        : settings_(settings), state_(state), random_(settings.seed), timing_(~settings.seed),
           records_(std::fopen(settings.records.c_str(), "w")), screens_(std::fopen(settings.screens.c_str(), "w")) {
         if (records_ == nullptr || screens_ == nullptr) fail("cannot write the records");
     }
@@ -71,17 +71,21 @@ public:
         const bool repeated = &prompt == lastPrompt_;
         lastPrompt_ = &prompt;
         if (!typesAt(prompt)) return awaitOtherDevice();
-        if (repeated && prompt.owner == KeyOwner::Device && prompt.kind == PromptKind::AnyKey)
+        // The rendezvous comes back to the same wait until the other device is there: how
+        // often depends on time, so it takes no keys of the seed's.
+        if (repeated && prompt.owner == KeyOwner::Device && prompt.kind == PromptKind::AnyKey) {
             awaitWake(REPEATED_WAIT_MILLISECONDS);
-        else if (chance(random_, 10))
-            std::this_thread::sleep_for(std::chrono::milliseconds(chance(random_, 10) ? 20 : below(random_, 4)));
+            return type("\r");
+        }
+        if (chance(timing_, 10))
+            std::this_thread::sleep_for(std::chrono::milliseconds(chance(timing_, 10) ? 20 : below(timing_, 4)));
         typeFor(prompt);
     }
 
     // The game's pauses pass at once, or within a few milliseconds; what was typed is dropped.
     void pause(int) override {
         queue_.clear();
-        if (chance(random_, 20)) std::this_thread::sleep_for(std::chrono::milliseconds(below(random_, 3)));
+        if (chance(timing_, 20)) std::this_thread::sleep_for(std::chrono::milliseconds(below(timing_, 3)));
     }
 
     [[noreturn]] void finish(int exitCode) override {
@@ -140,7 +144,7 @@ private:
 
     // Now and then a stray key, which the online game must drop; then the wait for the network.
     void awaitOtherDevice() {
-        if (chance(random_, 10)) queue_.push({strayKey(random_), false});
+        if (chance(timing_, 10)) queue_.push({strayKey(timing_), false});
         awaitWake(OTHER_PROMPT_MILLISECONDS);
     }
 
@@ -195,7 +199,10 @@ private:
 
     const DeviceSettings& settings_;
     const GameState& state_;
+    // The keys at this device's prompts, from the seed, so that a seed replays them; and what
+    // depends on time (delays, stray keys while the other device is awaited), apart from them.
     Random random_;
+    Random timing_;
     std::FILE* records_;
     std::FILE* screens_;
     KeyQueue queue_;
