@@ -152,12 +152,14 @@ fuzz-build: setup
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
 
 # SOAK_KEYS random keys per edition under the sanitizers, with a fresh seed, the editions
-# side by side.
+# side by side, and beside them SOAK_ONLINE_GAMES online games between pairs of devices.
 SOAK_KEYS := 10000000
 SOAK_EDITIONS := text graphics
+SOAK_ONLINE_GAMES := 2000
 soak: asan-build
 	@pids=; for edition in $(SOAK_EDITIONS); do \
 		$(ASAN_BUILD)/bin/drobbletop_soak $$edition --keys $(SOAK_KEYS) & pids="$$pids $$!"; done; \
+		$(ASAN_BUILD)/bin/drobbletop_online_soak --games $(SOAK_ONLINE_GAMES) --parallel 24 & pids="$$pids $$!"; \
 		status=0; for pid in $$pids; do wait $$pid || status=1; done; exit $$status
 
 # Each fuzzer for FUZZ_SECONDS, all at once, each keeping its corpus under $(FUZZ_BUILD). The

@@ -201,11 +201,11 @@ const char* checkPause(const GameState& state, const GameWatch& watch, int milli
     return milliseconds == COMPUTER_TURN_MILLISECONDS ? nullptr : "the computer's turn lasts another time";
 }
 
-bool showsFarewell(const TextScreen& screen) {
+bool showsFarewell(const TextScreen& screen, int row) {
     for (const std::string_view text : FAREWELL) {
         bool same = true;
         for (std::size_t i = 0; i < text.size() && same; ++i)
-            same = cellAt(screen, static_cast<int>(i) + 1, 1).character == static_cast<std::uint8_t>(text[i]);
+            same = cellAt(screen, static_cast<int>(i) + 1, row).character == static_cast<std::uint8_t>(text[i]);
         if (same) return true;
     }
     return false;

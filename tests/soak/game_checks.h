@@ -44,5 +44,6 @@ const char* checkGame(const GameState& state, GameWatch& watch, std::uint8_t las
 const char* checkPause(const GameState& state, const GameWatch& watch, int milliseconds);
 
 // Whether the screen shows the farewell, in either language, on its first row: how every
-// end of the program must look.
-bool showsFarewell(const TextScreen& screen);
+// end of the program must look (a shared game's end from outside has its one line above it,
+// on row 2).
+bool showsFarewell(const TextScreen& screen, int row = 1);

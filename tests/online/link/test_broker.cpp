@@ -17,6 +17,14 @@
 
 namespace {
 
+bool takesConnections(int port) {
+    const int s = connectToLoopback(port);
+    if (s >= 0) close(s);
+    return s >= 0;
+}
+
+}  // namespace
+
 sockaddr_in loopback(int port) {
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -25,15 +33,13 @@ sockaddr_in loopback(int port) {
     return address;
 }
 
-bool takesConnections(int port) {
+int connectToLoopback(int port) {
     const int s = socket(AF_INET, SOCK_STREAM, 0);
     const sockaddr_in address = loopback(port);
-    const bool connected = ::connect(s, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    if (::connect(s, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return s;
     close(s);
-    return connected;
+    return -1;
 }
-
-}  // namespace
 
 int freePort() {
     const int s = socket(AF_INET, SOCK_STREAM, 0);
@@ -60,6 +66,8 @@ void TestBroker::start() {
     const std::string config = folder_ + "/mosquitto.conf";
     // Started as root, mosquitto would become the user `mosquitto`, who cannot read the test's
     // folder: it stays the user who runs the test.
+    // Small messages go out at once (set_tcp_nodelay), as the game wants of a broker: without
+    // it one may wait some 40 ms for the device's delayed acknowledgement.
     const passwd* user = getpwuid(getuid());
     std::ofstream(config) << "user " << (user ? user->pw_name : "root") << "\n"
                           << "persistence false\nset_tcp_nodelay true\nlog_dest file " << folder_ << "/mosquitto.log\n"

@@ -3,6 +3,7 @@
 // small messages sent at once (set_tcp_nodelay), as a broker for the game should.
 #pragma once
 
+#include <netinet/in.h>
 #include <sys/types.h>
 
 #include <string>
@@ -19,6 +20,7 @@ public:
     void start();  // writes the configuration and waits until the port takes connections
     void stop();   // kills the broker and waits for it
     int port() const { return port_; }
+    pid_t pid() const { return pid_; }  // the running broker's, for what it uses; -1 while stopped
     const std::string& folder() const { return folder_; }
 
 private:
@@ -30,3 +32,7 @@ private:
 
 // A port of 127.0.0.1 that nothing listens on now.
 int freePort();
+// The address of `port` on 127.0.0.1 (0: any free port, for bind).
+sockaddr_in loopback(int port);
+// A socket connected to `port` of 127.0.0.1, or -1 when nothing takes the connection.
+int connectToLoopback(int port);
