@@ -51,6 +51,7 @@ void awaitNetwork(OnlineGame& game, Done done) {
 }
 
 void OnlineGame::awaitStart() {
+    resultShown_ = resultSeen_ = false;
     sessionReady(session_, ++gamesStarted_);
     awaitNetwork(*this, [this] { return session_.begun >= gamesStarted_; });
 }
@@ -77,6 +78,7 @@ void OnlineGame::noteRecord(const Record& record) {
     }
     record_.moves.assign(record.columns);
     record_.result = resultOf(record.result);
+    resultShown_ = record.result != 0;
     sessionRecord(session_, record_);
     link_.service();
 }
@@ -113,7 +115,7 @@ void OnlineGame::service(Host& host) {
     link_.service();
     while (const std::optional<SessionEvent> event = nextSessionEvent(session_)) {
         switch (event->kind) {
-            case SessionEventKind::PeerLeft: endFromOutside(SharedEnd::PeerLeft);
+            case SessionEventKind::PeerLeft: peerLeft_ = true; break;
             case SessionEventKind::PeerTimedOut: endFromOutside(SharedEnd::PeerGone);
             case SessionEventKind::LinkGaveUp: endFromOutside(SharedEnd::LinkLost);
             case SessionEventKind::OutOfStep: endFromOutside(SharedEnd::OutOfStep);
@@ -121,13 +123,25 @@ void OnlineGame::service(Host& host) {
             default: break;
         }
     }
+    if (peerLeft_ && mayTellLeaving()) endFromOutside(SharedEnd::PeerLeft);
     showNotice(host);
+}
+
+// The other device's last keys (its winning coin, say) are played first, and a result stays
+// until this device's own key: then this device says that the other one left.
+bool OnlineGame::mayTellLeaving() const {
+    if (session_.have > session_.consumed) return false;
+    return !resultShown_ || resultSeen_;
 }
 
 // While the game waits for the other device or for its own link, no player's key is taken.
 std::optional<KeyPress> OnlineGame::takeKey(Host& host, const Prompt& prompt) {
     service(host);
-    if (left_ || prompt.owner == KeyOwner::Device) return host.takeKey();
+    if (left_ || prompt.owner == KeyOwner::Device) {
+        const std::optional<KeyPress> key = host.takeKey();
+        if (key && resultShown_) resultSeen_ = true;
+        return key;
+    }
     if (!hostNotice().empty()) {
         dropKeys(host);
         return std::nullopt;

@@ -36,6 +36,7 @@ public:
 
 private:
     void showNotice(Host& host);
+    bool mayTellLeaving() const;
     [[noreturn]] void endFromOutside(SharedEnd end);
 
     Session& session_;
@@ -43,6 +44,10 @@ private:
     std::uint32_t gamesStarted_ = 0;
     bool left_ = false;
     bool recordChanged_ = false;
+    // The other device left; told once its last keys are played and a result has been seen.
+    bool peerLeft_ = false;
+    bool resultShown_ = false;
+    bool resultSeen_ = false;
     std::optional<std::int64_t> alsoAt_;
     GameRecord record_{};
 };

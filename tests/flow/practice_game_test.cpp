@@ -97,7 +97,9 @@ void expectSameScreens(const WaitRecord& a, const WaitRecord& b) {
     EXPECT_EQ(screenText(a.text), screenText(b.text));
     EXPECT_EQ(cursorOf(a.text), cursorOf(b.text));
     ASSERT_EQ(a.graphics == nullptr, b.graphics == nullptr);
-    if (a.graphics != nullptr) EXPECT_TRUE(a.graphics->pixels == b.graphics->pixels);
+    if (a.graphics != nullptr) {
+        EXPECT_TRUE(a.graphics->pixels == b.graphics->pixels);
+    }
 }
 
 void expectSameGame(const GameState& a, const GameState& b) {

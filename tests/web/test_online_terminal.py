@@ -6,6 +6,7 @@ one keyboard: the page's frame that of the native composition, the terminal's th
 drobbletop-txt alone."""
 
 import tempfile
+import time
 
 import online_play
 from online_play import Broker, game_steps, page_joined_by_terminal, settled, take_turns
@@ -41,6 +42,10 @@ def test(browser):
         browser.driver.switch_to.window(browser.driver.window_handles[0])
         browser.driver.close()
         browser.driver.switch_to.window(left)
+        # The result stays until the terminal's own key; then it says so.
+        time.sleep(1)
+        check('verlassen' not in terminal.screen(), 'the result stays until the terminal\'s key')
+        terminal.send(' ')
         shown = settled(terminal.screen, shown, 'the terminal after the page\'s tab closed')
         check('Ann hat das Spiel verlassen.' in shown, f'the terminal says the page left:\n{shown}')
     finally:
