@@ -130,7 +130,7 @@ test-asan:
 	@$(CTEST) --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -L 'unit|flow|raster'
 # The soak's reports, each with its seed, shown whether it passes or not.
 test-soak:
-	@$(CTEST) --test-dir $(ASAN_BUILD) -j $(JOBS) -L soak -V > $(ASAN_BUILD)/soak.log 2>&1; status=$$?; \
+	@$(CTEST) --test-dir $(ASAN_BUILD) -j $(JOBS) -L '^soak$$' -V > $(ASAN_BUILD)/soak.log 2>&1; status=$$?; \
 		sed -n 's/^[0-9]*: \(soak: .*\)/\1/p' $(ASAN_BUILD)/soak.log; \
 		if [ $$status -ne 0 ]; then cat $(ASAN_BUILD)/soak.log; fi; exit $$status
 test-fuzz:
