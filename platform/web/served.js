@@ -16,6 +16,9 @@ function drobbletopServed(preloads, program) {
     window.drobbletopProgram = WebAssembly.compileStreaming(fetched()).catch(function () {
       return fetched().then(function (response) { return response.arrayBuffer(); }).then(WebAssembly.compile);
     });
+    // A program that fails before the page's script takes it up is said by that script (a
+    // notice), not as an uncaught error in the console: the failure is kept for it.
+    window.drobbletopProgram.catch(function () {});
   }
   var link = function (rel, href, as) {
     var element = document.createElement('link');
