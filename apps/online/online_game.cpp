@@ -40,7 +40,8 @@ std::uint8_t OnlineGame::localPlayer() const { return sessionPlayer(session_); }
 template <class Done>
 void awaitNetwork(OnlineGame& game, Done done) {
     Host& host = currentHost();
-    const Prompt waiting{PromptKind::AnyKey, {}, KeyOwner::Device};
+    // Nothing to choose: the page shows no button, a click types nothing.
+    const Prompt waiting{PromptKind::Choices, {}, KeyOwner::Device};
     for (;;) {
         game.service(host);
         if (done()) return;

@@ -56,7 +56,8 @@ enum class Seating : std::uint8_t { Seated, Refused, TimedOut };
 
 Seating seating(Session& session, OnlineLink& link, OnlineGame& game, bool creating) {
     Host& host = currentHost();
-    const Prompt waiting{PromptKind::AnyKey, {}, KeyOwner::Device};
+    // Nothing to choose: the page shows no button, a click types nothing.
+    const Prompt waiting{PromptKind::Choices, {}, KeyOwner::Device};
     const std::int64_t giveUpAt = host.clockMilliseconds() + JOIN_BOUND_MILLISECONDS;
     // Without it a joiner whose code names no game would wait for a message that never comes.
     if (!creating) game.wakeAlsoAt(giveUpAt);
@@ -135,7 +136,7 @@ void showInvitation(const Invitation& invitation) {
     endLine();
     writeBoth(CODE_IS_SECRET);
     endLine();
-    writeBoth(AWAITING_JOIN);
+    writeBoth(invitation.inPage ? AWAITING_JOIN_IN_PAGE : AWAITING_JOIN);
 }
 
 void showJoining() {

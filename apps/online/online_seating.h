@@ -36,6 +36,7 @@ struct Invitation {
     BrokerAddress broker;
     OnlineEdition edition;
     std::string_view pages;  // the pages' address up to the page's name; empty where unknown
+    bool inPage = false;     // shown by a page, which ends when its tab is closed, not by Ctrl+C
 };
 
 // The creator's text screen: the code, the command that joins and, where the broker speaks

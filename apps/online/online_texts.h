@@ -22,6 +22,11 @@ inline constexpr BothLanguages AWAITING_JOIN = {
     "Warte auf das andere Gerät... (Strg+C beendet)"_cp850,
     "Waiting for the other device... (Ctrl+C ends)"_cp850,
 };
+// A page ends when its tab is closed.
+inline constexpr BothLanguages AWAITING_JOIN_IN_PAGE = {
+    "Warte auf das andere Gerät..."_cp850,
+    "Waiting for the other device..."_cp850,
+};
 inline constexpr BothLanguages CONNECTING = {"Verbinde mit dem Broker..."_cp850, "Connecting to the broker..."_cp850};
 inline constexpr BothLanguages JOINING = {"Trete dem Spiel bei..."_cp850, "Joining the game..."_cp850};
 inline constexpr BothLanguages OTHER_EDITION_REFUSED = {

@@ -66,7 +66,7 @@ void startPageOnline(const StartOptions& options, OnlineEdition edition) {
     const bool creating = !options.join.has_value();
     if (creating) {
         const std::string folder = pagesFolder();
-        showInvitation({editionProgram(edition), setup->code, *options.broker, edition, folder});
+        showInvitation({editionProgram(edition), setup->code, *options.broker, edition, folder, true});
         pageOnlineInvite(writtenCode(setup->code).c_str());
     } else {
         showJoining();
