@@ -14,11 +14,6 @@ constexpr int LEAVE_BOUND_MILLISECONDS = 2000;
 
 NetworkKey networkKeyOf(KeyPress key) { return {key.code, key.extended}; }
 
-void dropKeys(Host& host) {
-    while (host.takeKey()) {
-    }
-}
-
 GameResult resultOf(std::uint8_t result) {
     switch (result) {
         case 1: return GameResult::Player1Won;
@@ -29,6 +24,11 @@ GameResult resultOf(std::uint8_t result) {
 }
 
 }  // namespace
+
+void dropHostKeys(Host& host) {
+    while (host.takeKey()) {
+    }
+}
 
 OnlineGame::OnlineGame(Session& session, OnlineLink& link) : session_(session), link_(link) { installSharedGame(*this); }
 
@@ -45,7 +45,7 @@ void awaitNetwork(OnlineGame& game, Done done) {
     for (;;) {
         game.service(host);
         if (done()) return;
-        dropKeys(host);
+        dropHostKeys(host);
         host.present();
         host.awaitInput(waiting);
     }
@@ -144,11 +144,11 @@ std::optional<KeyPress> OnlineGame::takeKey(Host& host, const Prompt& prompt) {
         return key;
     }
     if (!hostNotice().empty()) {
-        dropKeys(host);
+        dropHostKeys(host);
         return std::nullopt;
     }
     if (keyOwnerOf(localPlayer()) != prompt.owner || localPlayer() == 0) {
-        dropKeys(host);
+        dropHostKeys(host);
         const std::optional<NetworkKey> key = takeRemoteKey(session_);
         service(host);  // a key out of step ends the game here
         if (!key) return std::nullopt;

@@ -11,6 +11,9 @@
 #include "online/session.h"
 #include "platform/shared_game.h"
 
+// Drops the keys this device's host holds: keys typed while the game waits for the network.
+void dropHostKeys(Host& host);
+
 class OnlineGame final : public SharedGame {
 public:
     // Both must outlive the game. Installs itself as the process's shared game.

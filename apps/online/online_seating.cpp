@@ -42,14 +42,14 @@ void writeLine(std::string_view text) {
     endLine();
 }
 
-void writeBoth(const BothLanguages& text) {
-    writeLine(text.german);
-    writeLine(text.english);
+void writeBoth(const ByLanguage& text) {
+    for (const Language language : {Language::German, Language::English}) writeLine(inLanguage(text, language));
 }
 
 // "German / English", then what follows.
-void writeLabel(const BothLanguages& label, std::string_view after) {
-    writeLine(std::string(label.german) + " / " + std::string(label.english) + std::string(after));
+void writeLabel(const ByLanguage& label, std::string_view after) {
+    writeLine(std::string(inLanguage(label, Language::German)) + " / " + std::string(inLanguage(label, Language::English)) +
+              std::string(after));
 }
 
 enum class Seating : std::uint8_t { Seated, Refused, TimedOut };
@@ -78,8 +78,7 @@ Seating seating(Session& session, OnlineLink& link, OnlineGame& game, bool creat
             }
         }
         if (!creating && host.clockMilliseconds() >= giveUpAt) return Seating::TimedOut;
-        while (host.takeKey()) {
-        }
+        dropHostKeys(host);
         host.present();
         host.awaitInput(waiting);
     }
@@ -120,7 +119,7 @@ std::string_view editionPage(OnlineEdition edition) {
 
 void showInvitation(const Invitation& invitation) {
     clearScreen();
-    writeLine(std::string(INVITATION_TITLE.german) + " / " + std::string(INVITATION_TITLE.english));
+    writeLabel(INVITATION_TITLE, "");
     endLine();
     const std::string code = writtenCode(invitation.code);
     writeLabel(CODE_LABEL, ":  " + code);
