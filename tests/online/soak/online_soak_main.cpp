@@ -84,12 +84,16 @@ pid_t startDevice(const Pair& pair, const Device& device, bool creates, int port
     const std::vector<std::string> arguments = {"device",     creates ? "create" : "join", editionName(pair.edition),
                                                 std::to_string(seed), std::to_string(port), std::to_string(games),
                                                 device.records, device.screens, code};
-    const pid_t pid = fork();
-    if (pid != 0) return pid;
-    if (output >= 0) dup2(output, STDOUT_FILENO);
+    // Everything the child needs is made before the fork: the soak has a thread of its own
+    // (the proxy), and a child of a process with threads may only make async-signal-safe
+    // calls before exec. An allocation there can wait forever for a lock that the proxy's
+    // thread held at the moment of the fork (the sanitizers' allocator takes no care of forks).
     std::vector<char*> argv = {const_cast<char*>("drobbletop_online_soak")};
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid != 0) return pid;
+    if (output >= 0) dup2(output, STDOUT_FILENO);
     execv("/proc/self/exe", argv.data());
     _exit(127);
 }
@@ -159,17 +163,6 @@ private:
             // Whether it is still waiting, or ended (and how), for the report.
             int status = 0;
             const bool ended = waitpid(pair.creator.pid, &status, WNOHANG) == pair.creator.pid;
-            // A creator that hangs before its invitation was seen once in about 25 soaks under
-            // the sanitizers, not yet explained: one such creator is killed, counted and its
-            // pair started again with the next seed; a second one fails the soak.
-            if (!ended && ++creatorsRestarted_ == 1) {
-                std::fprintf(stderr, "soak: online: the creator of seed %llu showed no code in %d ms; started again\n",
-                             static_cast<unsigned long long>(pair.seed), CODE_MILLISECONDS);
-                kill(pair.creator.pid, SIGKILL);
-                waitpid(pair.creator.pid, &status, 0);
-                pairs_.pop_back();
-                return;
-            }
             const std::string what = "the creator showed no code; " +
                                      (!ended ? std::string("it still runs")
                                       : WIFEXITED(status) ? "it ended with exit code " + std::to_string(WEXITSTATUS(status))
@@ -240,7 +233,6 @@ private:
     int port_;
     std::uint64_t nextSeed_;
     std::vector<Pair> pairs_;
-    int creatorsRestarted_ = 0;
     int games_ = 0;
     int programs_ = 0;
 };
