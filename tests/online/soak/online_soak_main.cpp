@@ -6,7 +6,8 @@
 // played reach --games. Each pair must end with exit code 0 on both devices, through the
 // farewell, with the same games on both (tests/online/soak/game_records.h); otherwise the
 // soak prints what differed and the seed that replays the pair, and the exit code is 1. A
-// device that has not ended after --pair-seconds hangs. The last line counts the games.
+// pair whose devices have written down no game for --pair-seconds hangs, however loaded the
+// machine is otherwise. The last line counts the games.
 //
 //   drobbletop_online_soak [--games N] [--parallel P] [--seed S] [--cut-percent C]
 //                          [--games-per-program G] [--pair-seconds S]
@@ -72,7 +73,8 @@ struct Pair {
     std::uint64_t seed;
     EditionKind edition;
     Device creator, joiner;
-    Clock::time_point start;
+    Clock::time_point progressed;  // when a device of the pair last wrote a game down
+    off_t written = 0;             // the bytes of both devices' records then
 };
 
 const char* editionName(EditionKind kind) { return kind == EditionKind::Text ? "text" : "graphics"; }
@@ -173,6 +175,20 @@ private:
             startDevice(pair, pair.joiner, false, port_, settings_.gamesPerProgram, *written, -1);
     }
 
+    static off_t sizeOf(const std::string& file) {
+        struct stat status{};
+        return stat(file.c_str(), &status) == 0 ? status.st_size : 0;
+    }
+
+    static double secondsWithoutProgress(Pair& pair) {
+        const off_t written = sizeOf(pair.creator.records) + sizeOf(pair.joiner.records);
+        if (written != pair.written) {
+            pair.written = written;
+            pair.progressed = Clock::now();
+        }
+        return std::chrono::duration<double>(Clock::now() - pair.progressed).count();
+    }
+
     void reapDevices() {
         int status = 0;
         for (pid_t pid; (pid = waitpid(-1, &status, WNOHANG)) > 0;) {
@@ -187,8 +203,8 @@ private:
                 pairs_.erase(pairs_.begin() + static_cast<long>(i));
                 continue;
             }
-            if (std::chrono::duration<double>(Clock::now() - pair.start).count() > settings_.pairSeconds)
-                fail(pair, "a device has not ended in time: it hangs");
+            if (secondsWithoutProgress(pair) > settings_.pairSeconds)
+                fail(pair, "its devices have written down no game for too long: they hang");
             ++i;
         }
     }
