@@ -39,7 +39,8 @@ EDITIONS = {
 AT_TICK = '''const start = Date.now();
 for (;;) { const wall = Date.now(), own = performance.timeOrigin + performance.now();
            if (wall !== start) return own - wall; }'''
-TIMES = 'const c = drobbletopPage.counts; return [performance.timeOrigin + c.keyTime, performance.timeOrigin + c.drawnTime]'
+TIMES = ('const c = drobbletopPage.counts, origin = performance.timeOrigin;'
+         'return [origin + c.keyTime, origin + c.drawnTime]')
 PROGRESS = 'const c = drobbletopPage.counts; return [c.frames, c.waits]'
 
 
@@ -109,7 +110,8 @@ def measure(edition, pages_folder):
     broker = Broker()
     browsers = []
     try:
-        browsers = [Browser(pages_folder), Browser(pages_folder)]
+        for _ in range(2):
+            browsers.append(Browser(pages_folder))
         browsers[0].open(keys['page'] + '?online=' + broker.ws())
         first = Page(browsers[0])
         second = joined_by_link(first, browsers[1])
