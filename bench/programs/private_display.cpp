@@ -14,7 +14,7 @@ int ignoreXErrors(Display*, XErrorEvent*) { return 0; }
 
 }  // namespace
 
-PrivateDisplay::PrivateDisplay() {
+PrivateDisplay::PrivateDisplay(const std::string& screen) : server_(screen) {
     if (server_.name().empty()) return;
     display_ = XOpenDisplay(server_.name().c_str());
     if (display_ == nullptr) return;
@@ -111,6 +111,25 @@ std::pair<int, int> PrivateDisplay::size(Window window) {
 void PrivateDisplay::focus(Window window) {
     XSetInputFocus(display_, window, RevertToParent, CurrentTime);
     XSync(display_, False);
+}
+
+bool PrivateDisplay::move(Window window, int x, int y, Clock::time_point deadline) {
+    const auto standsThere = [&] {
+        XWindowAttributes attributes;
+        return XGetWindowAttributes(display_, window, &attributes) && attributes.x == x && attributes.y == y;
+    };
+    for (int stayed = 0; stayed < 3;) {
+        if (Clock::now() >= deadline) return false;
+        if (standsThere()) {
+            ++stayed;
+        } else {
+            stayed = 0;
+            XMoveWindow(display_, window, x, y);
+            XSync(display_, False);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
 }
 
 void PrivateDisplay::type(std::string_view keys) { typeText(display_, keys); }

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,11 +22,12 @@ struct Strip {
     int height = 1;
 };
 
-// An Xvfb of its own (a black 1280 x 1024 screen on a display number it picks free) and a
-// connection to it that sees every top-level window being mapped.
+// An Xvfb of its own (a black screen, 1280 x 1024 unless told, on a display number it picks
+// free) and a connection to it that sees every top-level window being mapped.
 class PrivateDisplay {
 public:
-    PrivateDisplay();
+    // `screen` as Xvfb's -screen takes it (WIDTHxHEIGHTxDEPTH).
+    explicit PrivateDisplay(const std::string& screen = "1280x1024x24");
     ~PrivateDisplay();
     PrivateDisplay(const PrivateDisplay&) = delete;
     PrivateDisplay& operator=(const PrivateDisplay&) = delete;
@@ -51,6 +53,10 @@ public:
     std::pair<int, int> size(Window window);
     // Gives the window the keyboard.
     void focus(Window window);
+    // Moves the window's top-left corner to (x, y) of the screen, again when the program
+    // placed it anew meanwhile (SDL centres a window it has just shown), until it stays there
+    // a moment; false when it did not by `deadline`.
+    bool move(Window window, int x, int y, Clock::time_point deadline);
     // Presses and releases the key of each character (Enter for '\r') on the focused window.
     void type(std::string_view keys);
     // The pixels of the strip now (empty when it cannot be read).

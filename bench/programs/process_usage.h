@@ -19,8 +19,28 @@ struct ProcessUsage {
     double switches = 0;
 };
 
-// Sums over /proc/PID/task/*: the first field of schedstat (time on a CPU, in ns) and the
-// voluntary and involuntary context switches of status.
+// One thread's, from /proc/PID/task/TID (`task`): the first field of schedstat (time on a
+// CPU, in ns) and the voluntary and involuntary context switches of status.
+inline ProcessUsage taskUsage(const std::string& task) {
+    ProcessUsage usage;
+    if (FILE* file = std::fopen((task + "/schedstat").c_str(), "r")) {
+        unsigned long long ns = 0;
+        if (std::fscanf(file, "%llu", &ns) == 1) usage.cpuNs = static_cast<double>(ns);
+        std::fclose(file);
+    }
+    if (FILE* file = std::fopen((task + "/status").c_str(), "r")) {
+        char line[256];
+        unsigned long long count = 0;
+        while (std::fgets(line, sizeof line, file) != nullptr)
+            if (std::sscanf(line, "voluntary_ctxt_switches: %llu", &count) == 1 ||
+                std::sscanf(line, "nonvoluntary_ctxt_switches: %llu", &count) == 1)
+                usage.switches += static_cast<double>(count);
+        std::fclose(file);
+    }
+    return usage;
+}
+
+// The sum over /proc/PID/task/*.
 inline ProcessUsage processUsage(pid_t pid) {
     ProcessUsage usage;
     const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
@@ -28,21 +48,9 @@ inline ProcessUsage processUsage(pid_t pid) {
     if (folder == nullptr) return usage;
     while (const dirent* entry = readdir(folder)) {
         if (entry->d_name[0] == '.') continue;
-        const std::string task = tasks + "/" + entry->d_name;
-        if (FILE* file = std::fopen((task + "/schedstat").c_str(), "r")) {
-            unsigned long long ns = 0;
-            if (std::fscanf(file, "%llu", &ns) == 1) usage.cpuNs += static_cast<double>(ns);
-            std::fclose(file);
-        }
-        if (FILE* file = std::fopen((task + "/status").c_str(), "r")) {
-            char line[256];
-            unsigned long long count = 0;
-            while (std::fgets(line, sizeof line, file) != nullptr)
-                if (std::sscanf(line, "voluntary_ctxt_switches: %llu", &count) == 1 ||
-                    std::sscanf(line, "nonvoluntary_ctxt_switches: %llu", &count) == 1)
-                    usage.switches += static_cast<double>(count);
-            std::fclose(file);
-        }
+        const ProcessUsage task = taskUsage(tasks + "/" + entry->d_name);
+        usage.cpuNs += task.cpuNs;
+        usage.switches += task.switches;
     }
     closedir(folder);
     return usage;

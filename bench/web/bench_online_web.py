@@ -83,20 +83,33 @@ def timed_move(mover, other, key):
     return drawn_time - key_time
 
 
+def start_first_game(first, second):
+    """From the two pages' language prompts to the begin of their first game: each its own
+    front door in English, then "start game" on both (the first to choose it waits)."""
+    take_turns([(first, 'es', None), (second, 'e', None), (second, 's', first)])
+
+
+def to_the_first_move(first, second, keys):
+    """From a game's begin to its first move prompt (player 1's, the creator's): each player's
+    colour (the graphics edition's) and name, typed on its own page and watched on the other."""
+    pages = (first, second)
+    take_turns([(pages[n], colour, pages[1 - n]) for n, colour in enumerate(keys['colours'])])
+    take_turns(game_steps(first, second, ['Ann', 'Ben'], ''))
+
+
 def online_games(first, second, keys):
     """GAMES drawn games of the two pages at their language prompts; each coin but a game's
     last timed on the other page."""
     pages = (first, second)
     latencies = []
-    take_turns([(first, 'es', None), (second, 'e', None), (second, 's', first)])
+    start_first_game(first, second)
     for game in range(GAMES):
         if game > 0:
             # Each page back at its own menu after its own "yes"; the next game begins once both
             # have chosen "start game" again.
             take_turns([(page, keys[step], None) for step in ('result', 'again') for page in pages] +
                        [(first, 's', None), (second, 's', first)])
-        take_turns([(pages[n], colour, pages[1 - n]) for n, colour in enumerate(keys['colours'])])
-        take_turns(game_steps(first, second, ['Ann', 'Ben'], ''))
+        to_the_first_move(first, second, keys)
         for n, key in enumerate(typed(DRAWN_GAME[:-1])):
             latencies.append(timed_move(pages[n % 2].browser, pages[1 - n % 2].browser, key))
         last = len(DRAWN_GAME) - 1
