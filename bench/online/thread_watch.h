@@ -16,13 +16,15 @@
 #include "bench/programs/process_usage.h"
 #include "bench/report.h"
 
-// Each thread of the process by its id: its name and what it used so far.
+// Each thread of a process by its id: its name and what it used so far.
 struct ThreadUsage {
     std::string name;
     ProcessUsage usage;
 };
-inline std::map<std::string, ThreadUsage> threadUsages(pid_t pid) {
-    std::map<std::string, ThreadUsage> threads;
+using ThreadTable = std::map<std::string, ThreadUsage>;
+
+inline ThreadTable threadUsages(pid_t pid) {
+    ThreadTable threads;
     const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
     DIR* folder = opendir(tasks.c_str());
     if (folder == nullptr) return threads;
@@ -37,6 +39,21 @@ inline std::map<std::string, ThreadUsage> threadUsages(pid_t pid) {
     return threads;
 }
 
+// What the threads of one process used from the `before` reading to the `after` one, summed
+// by the threads' name: a thread that began in between counts from its start, one that ended
+// in between is gone with what it used.
+inline std::map<std::string, ProcessUsage> usedByName(const ThreadTable& before, const ThreadTable& after) {
+    std::map<std::string, ProcessUsage> used;
+    for (const auto& [id, now] : after) {
+        const auto then = before.find(id);
+        const ProcessUsage start = then != before.end() ? then->second.usage : ProcessUsage{};
+        ProcessUsage& named = used[now.name];
+        named.cpuNs += now.usage.cpuNs - start.cpuNs;
+        named.switches += now.usage.switches - start.switches;
+    }
+    return used;
+}
+
 // start() when all of the group wait, cpuMs() after the wait.
 class ThreadWatch {
 public:
@@ -48,21 +65,13 @@ public:
         for (pid_t pid : pids_) before_.push_back(threadUsages(pid));
     }
     // CPU milliseconds per program since start(); as a detail line the medians of the whole
-    // programs' and of each thread name's CPU time and wake-ups (context switches). A thread
-    // that began during the wait counts from its start.
+    // programs' and of each thread name's CPU time and wake-ups (context switches).
     std::vector<double> cpuMs() const {
         std::vector<double> ms, switches;
         std::map<std::string, std::vector<double>> threadMs, threadSwitches;
         for (std::size_t i = 0; i < pids_.size() && i < before_.size(); ++i) {
-            std::map<std::string, ProcessUsage> byName;
-            for (const auto& [id, now] : threadUsages(pids_[i])) {
-                const auto then = before_[i].find(id);
-                ProcessUsage& used = byName[now.name];
-                used.cpuNs += now.usage.cpuNs - (then != before_[i].end() ? then->second.usage.cpuNs : 0);
-                used.switches += now.usage.switches - (then != before_[i].end() ? then->second.usage.switches : 0);
-            }
             ProcessUsage whole;
-            for (const auto& [name, used] : byName) {
+            for (const auto& [name, used] : usedByName(before_[i], threadUsages(pids_[i]))) {
                 threadMs[name].push_back(used.cpuNs / 1e6);
                 threadSwitches[name].push_back(used.switches);
                 whole.cpuNs += used.cpuNs;
@@ -82,5 +91,5 @@ public:
 private:
     std::string what_;
     std::vector<pid_t> pids_;
-    std::vector<std::map<std::string, ThreadUsage>> before_;
+    std::vector<ThreadTable> before_;
 };
