@@ -17,10 +17,10 @@ import time
 from urllib.parse import urlsplit
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'tests', 'web'))
-from bench_online_web import EDITIONS, start_first_game, to_the_first_move  # noqa: E402
+from bench_online_web import EDITIONS, online_browsers, start_first_game, to_the_first_move  # noqa: E402
 from bench_web import BLANK_PAGE, IDLE_ROUNDS, IDLE_SECONDS, at_most, idle_seconds, row  # noqa: E402
-from online_play import Broker, Page  # noqa: E402
-from web_page import Browser, Failure, QuietHandler, QuietServer, check  # noqa: E402
+from online_play import Page  # noqa: E402
+from web_page import Failure, QuietHandler, QuietServer  # noqa: E402
 
 EDITION = 'gfx'
 WAITING = "at the other player's move prompt"
@@ -54,15 +54,10 @@ def joining_tab(measured, creating, broker):
 
 
 def measure(pages_folder, blank_url):
-    broker = Broker()
-    browsers = []
-    try:
-        # As the one-keyboard page's idle rows: a page left stays out of the back-forward
-        # cache, whose later eviction would count into the next tab's time.
-        measured = Browser(pages_folder, arguments=['--disable-features=BackForwardCache'])
-        browsers.append(measured)
-        creating = Browser(pages_folder)
-        browsers.append(creating)
+    # As the one-keyboard page's idle rows: a page left stays out of the back-forward cache,
+    # whose later eviction would count into the next tab's time.
+    with online_browsers(pages_folder, [['--disable-features=BackForwardCache'], ()]) as (broker, browsers):
+        measured, creating = browsers
         seconds = {WAITING: [], 'blank': []}
         main_thread = {WAITING: [], 'blank': []}
         for _ in range(IDLE_ROUNDS):
@@ -71,13 +66,6 @@ def measure(pages_folder, blank_url):
                 all_processes, main = idle_seconds(measured, url, prepare)
                 seconds[what].append(all_processes * 1000)
                 main_thread[what].append(main * 1000)
-        for browser in browsers:
-            errors = browser.console_errors()
-            check(not errors, f'errors in the console: {errors}')
-    finally:
-        for browser in browsers:
-            browser.close()
-        broker.close()
     for name, figures in (('all Chromium', seconds), ('main thread', main_thread)):
         for what, values in figures.items():
             print(f'  online page {EDITION}, {name}, {what}: median {statistics.median(values):.3f} ms, '

@@ -6,6 +6,7 @@ to the other page's settled frame (the last frame before its program waits again
 median and the 99th percentile, beside the key-down to the own drawn frame of the same moves at
 one keyboard. Usage: bench_online_web.py PAGES_FOLDER"""
 
+import contextlib
 import math
 import os
 import statistics
@@ -118,13 +119,28 @@ def online_games(first, second, keys):
     return latencies
 
 
-def measure(edition, pages_folder):
-    keys = EDITIONS[edition]
+@contextlib.contextmanager
+def online_browsers(pages_folder, arguments_of_each):
+    """A private broker and a browser with each of the arguments, closed again at the end; the
+    consoles must show no errors."""
     broker = Broker()
     browsers = []
     try:
-        for _ in range(2):
-            browsers.append(Browser(pages_folder))
+        for arguments in arguments_of_each:
+            browsers.append(Browser(pages_folder, arguments=arguments))
+        yield broker, browsers
+        for browser in browsers:
+            errors = browser.console_errors()
+            check(not errors, f'errors in the console: {errors}')
+    finally:
+        for browser in browsers:
+            browser.close()
+        broker.close()
+
+
+def measure(edition, pages_folder):
+    keys = EDITIONS[edition]
+    with online_browsers(pages_folder, [(), ()]) as (broker, browsers):
         browsers[0].open(keys['page'] + '?online=' + broker.ws())
         first = Page(browsers[0])
         second = joined_by_link(first, browsers[1])
@@ -136,13 +152,6 @@ def measure(edition, pages_folder):
         for _ in range(GAMES):
             alone += key_to_frame(browsers[0], keys['page'], typed('es' + keys['colours'] + 'Ann\rBen\r'),
                                   typed(DRAWN_GAME[:-1]))
-        for browser in browsers:
-            errors = browser.console_errors()
-            check(not errors, f'errors in the console: {errors}')
-    finally:
-        for browser in browsers:
-            browser.close()
-        broker.close()
     what = f'online page {edition}: key to the other page\'s settled frame'
     for whose, values in (('online', online), ('one keyboard', alone)):
         print(f'  {what}, {whose}: median {statistics.median(values):.3f} ms, min {min(values):.3f}, '
