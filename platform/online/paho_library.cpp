@@ -3,6 +3,7 @@
 
 #include <dlfcn.h>
 
+#include <cstdlib>
 #include <optional>
 
 namespace {
@@ -23,7 +24,9 @@ std::optional<PahoLibrary> load(const char* file) {
     if (handle == nullptr) return std::nullopt;
     PahoLibrary library{};
     decltype(&MQTTAsync_global_init) globalInit = nullptr;
-    const bool found = find(handle, "MQTTAsync_global_init", globalInit) && PAHO_FUNCTION(createWithOptions) &&
+    decltype(&MQTTAsync_setTraceLevel) setTraceLevel = nullptr;
+    const bool found = find(handle, "MQTTAsync_global_init", globalInit) &&
+                       find(handle, "MQTTAsync_setTraceLevel", setTraceLevel) && PAHO_FUNCTION(createWithOptions) &&
                        PAHO_FUNCTION(setCallbacks) && PAHO_FUNCTION(connect) && PAHO_FUNCTION(subscribe) &&
                        PAHO_FUNCTION(sendMessage) && PAHO_FUNCTION(disconnect) && PAHO_FUNCTION(destroy) &&
                        PAHO_FUNCTION(freeMessage) && PAHO_FUNCTION(free);
@@ -33,6 +36,11 @@ std::optional<PahoLibrary> load(const char* file) {
     MQTTAsync_init_options options = MQTTAsync_init_options_initializer;
     options.do_openssl_init = 0;
     globalInit(&options);
+    // By default the library notes every call of its own functions in a ring of 400 entries
+    // of some 300 bytes, a trace the game never reads: 0.1 MiB of memory once it has come
+    // round, and a lock and a copy per call. Errors only, unless its variable asks for the
+    // trace (MQTT_C_CLIENT_TRACE=ON or a file, with MQTT_C_CLIENT_TRACE_LEVEL=PROTOCOL...).
+    if (std::getenv("MQTT_C_CLIENT_TRACE") == nullptr) setTraceLevel(MQTTASYNC_TRACE_ERROR);
     return library;
 }
 
