@@ -5,7 +5,10 @@ Debian 12's mosquitto opens its WebSocket listeners on every address of the mach
 address the configuration gives; the pages of `make play-online` and the tests reach the
 broker through this bridge instead, which listens on the one address it is given. Each
 WebSocket connection (subprotocol "mqtt") gets a TCP connection of its own to the broker, and
-the bytes go through unchanged both ways. Given a certificate and its key, it speaks TLS
+the bytes go through unchanged both ways: towards the broker as they come, towards the client
+one MQTT packet to a WebSocket message. MQTT allows packets to share or split messages, but
+Paho's C client (1.3) can lose what follows the first packet of a message, such as the
+retained messages that come with the answer to a subscription. Given a certificate and its key, it speaks TLS
 (wss://) on its listener.
 
 Usage: websocket_bridge.py LISTEN_HOST LISTEN_PORT BROKER_HOST BROKER_PORT [CERT_FILE KEY_FILE]
@@ -15,6 +18,25 @@ import ssl
 import sys
 
 import websockets
+
+
+async def read_packet(reader):
+    """The next whole MQTT packet from the broker, or None at the end: its first byte, the
+    remaining length in up to four bytes of seven bits, and that many bytes."""
+    try:
+        packet = bytearray(await reader.readexactly(1))
+        length, shift = 0, 0
+        for _ in range(4):
+            byte = (await reader.readexactly(1))[0]
+            packet.append(byte)
+            length |= (byte & 0x7F) << shift
+            shift += 7
+            if byte < 0x80:
+                break
+        packet += await reader.readexactly(length)
+        return bytes(packet)
+    except asyncio.IncompleteReadError:
+        return None
 
 
 async def carry(websocket, broker_host, broker_port):
@@ -32,8 +54,8 @@ async def carry(websocket, broker_host, broker_port):
             await writer.drain()
 
     async def to_page():
-        while data := await reader.read(65536):
-            await websocket.send(data)
+        while packet := await read_packet(reader):
+            await websocket.send(packet)
 
     tasks = [asyncio.ensure_future(to_broker()), asyncio.ensure_future(to_page())]
     try:
