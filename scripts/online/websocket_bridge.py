@@ -6,10 +6,10 @@ address the configuration gives; the pages of `make play-online` and the tests r
 broker through this bridge instead, which listens on the one address it is given. Each
 WebSocket connection (subprotocol "mqtt") gets a TCP connection of its own to the broker, and
 the bytes go through unchanged both ways: towards the broker as they come, towards the client
-one MQTT packet to a WebSocket message. MQTT allows packets to share or split messages, but
-Paho's C client (1.3) can lose what follows the first packet of a message, such as the
-retained messages that come with the answer to a subscription. Given a certificate and its key, it speaks TLS
-(wss://) on its listener.
+one MQTT packet to a WebSocket message. MQTT lets packets share or split messages, but Paho's
+C client (1.3) stalls after a message that holds more than one, such as the answer to a
+subscription with the retained messages behind it. Given a certificate and its key, the
+bridge speaks TLS (wss://) on its listener.
 
 Usage: websocket_bridge.py LISTEN_HOST LISTEN_PORT BROKER_HOST BROKER_PORT [CERT_FILE KEY_FILE]
 """

@@ -238,15 +238,16 @@ public:
     explicit WebSocketBridge(int brokerPort, const std::string& certificates = "") : port_(freePort()) {
         const std::string port = std::to_string(port_), broker = std::to_string(brokerPort);
         const std::string certificate = certificates + "/server.crt", key = certificates + "/server.key";
+        std::vector<const char*> arguments = {"python3", WEBSOCKET_BRIDGE, "127.0.0.1", port.c_str(), "127.0.0.1", broker.c_str()};
+        if (!certificates.empty()) arguments.insert(arguments.end(), {certificate.c_str(), key.c_str()});
+        arguments.push_back(nullptr);
         pid_ = fork();
         if (pid_ == 0) {
-            const char* tls[] = {certificate.c_str(), key.c_str(), nullptr};
-            execl("/usr/bin/python3", "python3", WEBSOCKET_BRIDGE, "127.0.0.1", port.c_str(), "127.0.0.1", broker.c_str(),
-                  certificates.empty() ? nullptr : tls[0], tls[1], static_cast<char*>(nullptr));
+            execv("/usr/bin/python3", const_cast<char* const*>(arguments.data()));
             _exit(127);
         }
-        for (int i = 0; i < 500 && !listening(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        EXPECT_TRUE(listening()) << "the WebSocket bridge did not start";
+        for (int i = 0; i < 500 && !takesConnections(port_); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_TRUE(takesConnections(port_)) << "the WebSocket bridge did not start";
     }
     ~WebSocketBridge() {
         kill(pid_, SIGKILL);
@@ -257,31 +258,28 @@ public:
     int port() const { return port_; }
 
 private:
-    bool listening() const {
-        const int s = connectToLoopback(port_);
-        if (s >= 0) close(s);
-        return s >= 0;
-    }
     int port_;
     pid_t pid_ = -1;
 };
 
 // Each link loads the library with or without TLS as its address needs, and one process may
 // hold both: a pair of devices on two kinds of address, one plain and one with TLS, over one
-// broker with a TCP and a TLS listener and a bridge of each kind in front of its TCP one.
+// broker with a TCP and a TLS listener and a bridge of each kind in front of its TCP one. The
+// joiner on WebSocket gets the creator's retained messages right behind the answer to its
+// subscription.
 TEST(Link, EveryKindOfAddressCarriesKeysToAnyOther) {
-    TestBroker folder;
-    makeCertificates(folder.folder());
+    TestBroker certificates;  // for its folder
+    makeCertificates(certificates.folder());
     const int tlsPort = freePort();
     TestBroker broker("allow_anonymous true\nlistener " + std::to_string(tlsPort) + " 127.0.0.1\n" +
-                      tlsListener(folder.folder()));
-    WebSocketBridge ws(broker.port()), wss(broker.port(), folder.folder());
-    const LinkCredentials trusting{"", folder.folder() + "/ca.crt"};
+                      tlsListener(certificates.folder()));
+    WebSocketBridge ws(broker.port()), wss(broker.port(), certificates.folder());
+    const LinkCredentials trusting{"", certificates.folder() + "/ca.crt"};
     const struct {
         std::string ann, ben;
     } pairs[] = {
+        {local("mqtts", tlsPort), local("ws", ws.port())},
         {local("mqtt", broker.port()), local("wss", wss.port())},
-        {local("ws", ws.port()), local("mqtts", tlsPort)},
     };
     for (const auto& pair : pairs) {
         SCOPED_TRACE(pair.ann + " with " + pair.ben);
