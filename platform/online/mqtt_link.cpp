@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
 
 #include "platform/online/tcp_no_delay.h"
 #include "platform/online/tcp_probe.h"
@@ -59,26 +58,19 @@ std::int64_t nextReconnectDelay(std::int64_t previous) {
 
 MqttLink::MqttLink(const BrokerAddress& address, const LinkCredentials& credentials, Session& session, LinkClock clock)
     : address_(address), credentials_(credentials), session_(session), clock_(clock),
-      filter_(gameTopicFilter(session.setup.code).view()) {
-    // OpenSSL 3 initializes itself when first used; Paho's own initialization of it loads
-    // all of its error strings, 1.5 MiB of resident memory for texts the game never shows.
-    static std::once_flag initialized;
-    std::call_once(initialized, [] {
-        MQTTAsync_init_options options = MQTTAsync_init_options_initializer;
-        options.do_openssl_init = 0;
-        MQTTAsync_global_init(&options);
-    });
+      paho_(pahoLibrary(usesTls(address.scheme))), filter_(gameTopicFilter(session.setup.code).view()) {
     char clientId[32];
     std::snprintf(clientId, sizeof clientId, "drobbletop-%016llx", static_cast<unsigned long long>(session.setup.device));
     MQTTAsync_createOptions options = MQTTAsync_createOptions_initializer;
     options.sendWhileDisconnected = 0;
-    MQTTAsync_createWithOptions(&client_, libraryServerUri(address).c_str(), clientId, MQTTCLIENT_PERSISTENCE_NONE, nullptr,
-                                &options);
-    MQTTAsync_setCallbacks(client_, this, onConnectionLost, onMessage, nullptr);
+    if (!paho_) return;
+    paho_->createWithOptions(&client_, libraryServerUri(address).c_str(), clientId, MQTTCLIENT_PERSISTENCE_NONE, nullptr,
+                             &options);
+    if (client_) paho_->setCallbacks(client_, this, onConnectionLost, onMessage, nullptr);
 }
 
 MqttLink::~MqttLink() {
-    if (client_) MQTTAsync_destroy(&client_);
+    if (client_) paho_->destroy(&client_);
 }
 
 void MqttLink::startConnect(int timeoutSeconds) {
@@ -112,7 +104,7 @@ void MqttLink::startConnect(int timeoutSeconds) {
     options.onSuccess = onConnected;
     options.onFailure = onConnectFailed;
     options.context = this;
-    connecting_ = MQTTAsync_connect(client_, &options) == MQTTASYNC_SUCCESS;
+    connecting_ = paho_->connect(client_, &options) == MQTTASYNC_SUCCESS;
     if (!connecting_) inbox_.push(LinkEventKind::ConnectFailed, LinkFailure::Other);
 }
 
@@ -203,7 +195,7 @@ void MqttLink::publishOutbox() {
         message.qos = out.qos;
         message.retained = out.retained ? 1 : 0;
         const std::string topic(out.topic.view());
-        MQTTAsync_sendMessage(client_, topic.c_str(), &message, nullptr);
+        paho_->sendMessage(client_, topic.c_str(), &message, nullptr);
     }
 }
 
@@ -215,7 +207,7 @@ void MqttLink::close(int boundMilliseconds) {
     options.timeout = boundMilliseconds;  // for what is still on its way
     options.onSuccess = onDisconnected;
     options.context = this;
-    if (MQTTAsync_disconnect(client_, &options) != MQTTASYNC_SUCCESS) return;
+    if (paho_->disconnect(client_, &options) != MQTTASYNC_SUCCESS) return;
     waitFor(boundMilliseconds, [](const LinkEvent& event) { return event.kind == LinkEventKind::Disconnected; });
 }
 
@@ -225,7 +217,7 @@ void MqttLink::onConnected(void* context, MQTTAsync_successData*) {
     auto* link = static_cast<MqttLink*>(context);
     sendAtOnceToPort(link->address_.port);
     link->inbox_.push(LinkEventKind::Connected);
-    MQTTAsync_subscribe(link->client_, link->filter_.c_str(), 1, nullptr);
+    link->paho_->subscribe(link->client_, link->filter_.c_str(), 1, nullptr);
 }
 
 void MqttLink::onConnectFailed(void* context, MQTTAsync_failureData* response) {
@@ -243,15 +235,16 @@ void MqttLink::onDisconnected(void* context, MQTTAsync_successData*) {
 }
 
 void MqttLink::onConnectionLost(void* context, char* cause) {
-    if (cause) MQTTAsync_free(cause);
-    static_cast<MqttLink*>(context)->inbox_.push(LinkEventKind::ConnectionLost);
+    auto* link = static_cast<MqttLink*>(context);
+    if (cause) link->paho_->free(cause);
+    link->inbox_.push(LinkEventKind::ConnectionLost);
 }
 
 int MqttLink::onMessage(void* context, char* topicName, int topicLength, MQTTAsync_message* message) {
     auto* link = static_cast<MqttLink*>(context);
     const std::size_t length = topicLength > 0 ? static_cast<std::size_t>(topicLength) : std::strlen(topicName);
     link->inbox_.pushMessage({topicName, length}, {static_cast<const char*>(message->payload), static_cast<std::size_t>(message->payloadlen)});
-    MQTTAsync_freeMessage(&message);
-    MQTTAsync_free(topicName);
+    link->paho_->freeMessage(&message);
+    link->paho_->free(topicName);
     return 1;
 }

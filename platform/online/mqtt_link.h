@@ -18,6 +18,7 @@
 #include "online/broker_address.h"
 #include "online/session.h"
 #include "platform/online/link_inbox.h"
+#include "platform/online/paho_library.h"
 
 // What only the environment gives: the password (never on the command line, never printed)
 // and the file of the CA to check the broker's certificate with instead of the system's.
@@ -84,6 +85,7 @@ private:
     Session& session_;
     LinkClock clock_;
     LinkInbox inbox_;
+    const PahoLibrary* paho_;  // none when it cannot be loaded; then no client is made
     MQTTAsync client_ = nullptr;
     std::string filter_;
     std::string willTopic_, willPayload_;  // the next connection's will, kept while it connects

@@ -15,16 +15,6 @@
 #include <stdexcept>
 #include <thread>
 
-namespace {
-
-bool takesConnections(int port) {
-    const int s = connectToLoopback(port);
-    if (s >= 0) close(s);
-    return s >= 0;
-}
-
-}  // namespace
-
 sockaddr_in loopback(int port) {
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -39,6 +29,12 @@ int connectToLoopback(int port) {
     if (::connect(s, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return s;
     close(s);
     return -1;
+}
+
+bool takesConnections(int port) {
+    const int s = connectToLoopback(port);
+    if (s >= 0) close(s);
+    return s >= 0;
 }
 
 int freePort() {

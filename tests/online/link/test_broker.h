@@ -36,3 +36,5 @@ int freePort();
 sockaddr_in loopback(int port);
 // A socket connected to `port` of 127.0.0.1, or -1 when nothing takes the connection.
 int connectToLoopback(int port);
+// Whether something listens on `port` of 127.0.0.1.
+bool takesConnections(int port);
