@@ -20,7 +20,8 @@ enum class LinkFailure : std::uint8_t {
     Other,
 };
 
-enum class LinkEventKind : std::uint8_t { Connected, ConnectFailed, ConnectionLost, Message, Disconnected };
+// Delivered: a message published while closing is on the broker (or will never be).
+enum class LinkEventKind : std::uint8_t { Connected, ConnectFailed, ConnectionLost, Message, Delivered, Disconnected };
 
 struct LinkEvent {
     LinkEventKind kind = LinkEventKind::Message;

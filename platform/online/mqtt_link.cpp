@@ -170,6 +170,9 @@ void MqttLink::handle(const LinkEvent& event) {
         case LinkEventKind::Message:
             sessionMessage(session_, event.topic.view(), event.payload.view(), now);
             break;
+        case LinkEventKind::Delivered:
+            --undelivered_;
+            break;
         case LinkEventKind::Disconnected:
             connected_ = false;
             break;
@@ -203,20 +206,38 @@ void MqttLink::publishOutbox() {
         message.qos = out.qos;
         message.retained = out.retained ? 1 : 0;
         const std::string topic(out.topic.view());
-        MQTTAsync_sendMessage(client_, topic.c_str(), &message, nullptr);
+        MQTTAsync_responseOptions followed = MQTTAsync_responseOptions_initializer;
+        followed.onSuccess = onDelivered;
+        followed.onFailure = onNotDelivered;
+        followed.context = this;
+        if (MQTTAsync_sendMessage(client_, topic.c_str(), &message, closing_ ? &followed : nullptr) == MQTTASYNC_SUCCESS &&
+            closing_) {
+            ++undelivered_;
+        }
     }
 }
 
 void MqttLink::close(int boundMilliseconds) {
+    const std::int64_t end = clock_() + boundMilliseconds;
     sessionLeave(session_);
+    closing_ = true;
     publishOutbox();
+    // The goodbye is on the broker once its last message is (QoS 1 keeps their order); what
+    // the other device's own goodbye asks for meanwhile goes out too.
+    while (connected_ && undelivered_ > 0 && waitFor(static_cast<int>(end - clock_()), [](const LinkEvent& event) {
+               return event.kind == LinkEventKind::Delivered || event.kind == LinkEventKind::ConnectionLost;
+           })) {
+        publishOutbox();
+    }
     if (!connected_) return;
+    // Nothing is on its way any more: Paho's own wait for it would last its whole timeout.
     MQTTAsync_disconnectOptions options = MQTTAsync_disconnectOptions_initializer;
-    options.timeout = boundMilliseconds;  // for what is still on its way
+    options.timeout = 0;
     options.onSuccess = onDisconnected;
     options.context = this;
     if (MQTTAsync_disconnect(client_, &options) != MQTTASYNC_SUCCESS) return;
-    waitFor(boundMilliseconds, [](const LinkEvent& event) { return event.kind == LinkEventKind::Disconnected; });
+    waitFor(static_cast<int>(std::max<std::int64_t>(0, end - clock_())),
+            [](const LinkEvent& event) { return event.kind == LinkEventKind::Disconnected; });
 }
 
 // ---- on the library's thread ----
@@ -240,6 +261,14 @@ int MqttLink::onTlsError(const char*, std::size_t, void* context) {
 
 void MqttLink::onDisconnected(void* context, MQTTAsync_successData*) {
     static_cast<MqttLink*>(context)->inbox_.push(LinkEventKind::Disconnected);
+}
+
+void MqttLink::onDelivered(void* context, MQTTAsync_successData*) {
+    static_cast<MqttLink*>(context)->inbox_.push(LinkEventKind::Delivered);
+}
+
+void MqttLink::onNotDelivered(void* context, MQTTAsync_failureData*) {
+    static_cast<MqttLink*>(context)->inbox_.push(LinkEventKind::Delivered);
 }
 
 void MqttLink::onConnectionLost(void* context, char* cause) {
