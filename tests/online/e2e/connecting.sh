@@ -61,7 +61,8 @@ helpers+=($!)
 wait_for_port "$silent_port" "the silent listener"
 expect_line drobbletop-txt "the broker cannot be reached" --online="mqtt://127.0.0.1:$silent_port"
 
-# TLS with a certificate of 127.0.0.1 from a throw-away CA.
+# TLS with a certificate of 127.0.0.1 from a throw-away CA: refused without that CA, or with it
+# for another host's name; taken with it.
 (
     cd "$work"
     openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=drobbletop-test-ca -keyout ca.key -out ca.crt
@@ -77,6 +78,9 @@ tls_line="TLS with the broker failed: its certificate does not check out against
 expect_line drobbletop-txt "$tls_line" --online="mqtts://127.0.0.1:$broker_port"
 run_env=(DROBBLETOP_BROKER_CA=/etc/ssl/certs/ca-certificates.crt)
 expect_line drobbletop-gfx "$tls_line" --online="mqtts://127.0.0.1:$broker_port"
+# The right CA, but the certificate is of another host (127.0.0.1, not the name localhost).
+run_env=(DROBBLETOP_BROKER_CA="$work/ca.crt")
+expect_line drobbletop-txt "$tls_line" --online="mqtts://localhost:$broker_port"
 run_env=()
 device_env=(DROBBLETOP_BROKER_CA="$work/ca.crt")
 expect_invitation --online="mqtts://127.0.0.1:$broker_port"
