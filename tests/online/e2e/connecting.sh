@@ -2,8 +2,8 @@
 # How the programs meet a broker they cannot use, before any screen: a malformed address or
 # code is the usage and exit code 2; a broker that cannot be reached (nothing on the port, or
 # a port that never answers), that fails TLS or refuses the login is one line on standard
-# error and exit code 1, within the connection's bound. The right CA file and the right
-# password are taken: the invitation shows.
+# error and exit code 1, within the connection's bound; one that answers late within it is
+# joined. The right CA file and the right password are taken: the invitation shows.
 source "$(dirname "$0")/online_devices.bash"
 
 # The bound of a connection attempt, and a busy machine's slack.
@@ -109,6 +109,21 @@ device_env=()
 broker_stop
 broker_port=""
 broker_start
+
+# A broker that answers each connection 4 s late (a proxy holds its CONNACK): within the
+# bound, so the creator shows its invitation and a joiner takes its seat.
+slow_port=$(free_port)
+/usr/bin/python3 "$(dirname "$0")/cutting_proxy.py" "$slow_port" "$broker_port" 4 > "$work/proxy.log" 2>&1 &
+helpers+=($!)
+wait_for_port "$slow_port" "the slow proxy"
+device_start slow-creator "$txt_program" --online="mqtt://127.0.0.1:$slow_port"
+slow_code=$(code_on slow-creator)
+device_start slow-joiner "$txt_program" --online="mqtt://127.0.0.1:$slow_port" --join="$slow_code"
+wait_on slow-creator "_D_eutsch / _e_nglish"
+wait_on slow-joiner "_D_eutsch / _e_nglish"
+device_stop slow-creator
+device_stop slow-joiner
+
 device_start lonely "$txt_program" --online="$(broker_url)" --join=K7QM-X2D9-TRH4-BNW3
 wait_on lonely "No game with this code waits on this broker." 15
 keys_to lonely x
