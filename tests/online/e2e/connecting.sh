@@ -105,7 +105,7 @@ device_env+=(DROBBLETOP_BROKER="mqtt://ann@127.0.0.1:$broker_port")
 expect_invitation --online
 device_env=()
 
-# A code that names no game on this broker: a line on the screen until a key, exit code 1.
+# A broker of anonymous clients again.
 broker_stop
 broker_port=""
 broker_start
@@ -124,6 +124,7 @@ wait_on slow-joiner "_D_eutsch / _e_nglish"
 device_stop slow-creator
 device_stop slow-joiner
 
+# A code that names no game on this broker: a line on the screen until a key, exit code 1.
 device_start lonely "$txt_program" --online="$(broker_url)" --join=K7QM-X2D9-TRH4-BNW3
 wait_on lonely "No game with this code waits on this broker." 15
 keys_to lonely x
