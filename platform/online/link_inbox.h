@@ -20,7 +20,7 @@ enum class LinkFailure : std::uint8_t {
     Other,
 };
 
-// Delivered: a message published while closing is on the broker (or will never be).
+// Delivered: while the link closes, a message is on the broker (or will never be).
 enum class LinkEventKind : std::uint8_t { Connected, ConnectFailed, ConnectionLost, Message, Delivered, Disconnected };
 
 struct LinkEvent {

@@ -171,7 +171,6 @@ void MqttLink::handle(const LinkEvent& event) {
             sessionMessage(session_, event.topic.view(), event.payload.view(), now);
             break;
         case LinkEventKind::Delivered:
-            --undelivered_;
             break;
         case LinkEventKind::Disconnected:
             connected_ = false;
@@ -210,10 +209,8 @@ void MqttLink::publishOutbox() {
         followed.onSuccess = onDelivered;
         followed.onFailure = onNotDelivered;
         followed.context = this;
-        if (MQTTAsync_sendMessage(client_, topic.c_str(), &message, closing_ ? &followed : nullptr) == MQTTASYNC_SUCCESS &&
-            closing_) {
-            ++undelivered_;
-        }
+        if (MQTTAsync_sendMessage(client_, topic.c_str(), &message, &followed) == MQTTASYNC_SUCCESS)
+            lastSent_ = followed.token;
     }
 }
 
@@ -222,15 +219,17 @@ void MqttLink::close(int boundMilliseconds) {
     sessionLeave(session_);
     closing_ = true;
     publishOutbox();
-    // The goodbye is on the broker once its last message is (QoS 1 keeps their order); what
+    // The goodbye is on the broker once the last message is (QoS 1 keeps their order); what
     // the other device's own goodbye asks for meanwhile goes out too.
-    while (connected_ && undelivered_ > 0 && waitFor(static_cast<int>(end - clock_()), [](const LinkEvent& event) {
+    const auto onItsWay = [this] { return lastSent_ && MQTTAsync_isComplete(client_, *lastSent_) != MQTTASYNC_TRUE; };
+    while (connected_ && onItsWay() && waitFor(static_cast<int>(end - clock_()), [](const LinkEvent& event) {
                return event.kind == LinkEventKind::Delivered || event.kind == LinkEventKind::ConnectionLost;
            })) {
         publishOutbox();
     }
     if (!connected_) return;
-    // Nothing is on its way any more: Paho's own wait for it would last its whole timeout.
+    // Nothing is on its way any more (or the bound is spent): Paho's own wait for it would end
+    // only at its thread's next turn, a second or more later.
     MQTTAsync_disconnectOptions options = MQTTAsync_disconnectOptions_initializer;
     options.timeout = 0;
     options.onSuccess = onDisconnected;
@@ -264,11 +263,13 @@ void MqttLink::onDisconnected(void* context, MQTTAsync_successData*) {
 }
 
 void MqttLink::onDelivered(void* context, MQTTAsync_successData*) {
-    static_cast<MqttLink*>(context)->inbox_.push(LinkEventKind::Delivered);
+    auto* link = static_cast<MqttLink*>(context);
+    if (link->closing_) link->inbox_.push(LinkEventKind::Delivered);
 }
 
 void MqttLink::onNotDelivered(void* context, MQTTAsync_failureData*) {
-    static_cast<MqttLink*>(context)->inbox_.push(LinkEventKind::Delivered);
+    auto* link = static_cast<MqttLink*>(context);
+    if (link->closing_) link->inbox_.push(LinkEventKind::Delivered);
 }
 
 void MqttLink::onConnectionLost(void* context, char* cause) {

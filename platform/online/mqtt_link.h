@@ -93,8 +93,8 @@ private:
     std::atomic<bool> tlsFailed_ = false;  // set on the library's thread
     bool connecting_ = false;
     bool connected_ = false;
-    bool closing_ = false;       // each message published from now on is followed to the broker
-    int undelivered_ = 0;        // of those, the ones not yet there
+    std::atomic<bool> closing_ = false;          // a message's delivery then wakes the program's thread
+    std::optional<MQTTAsync_token> lastSent_;   // the last message handed to the library
     std::int64_t backoff_ = 0;
     std::optional<std::int64_t> reconnectAt_;
 };

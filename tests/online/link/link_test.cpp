@@ -141,6 +141,23 @@ std::string retainedTopics(const TestBroker& broker) {
     return topics;
 }
 
+// A device leaves as the program does: the session's goodbye published, then the link closed.
+void leave(Device& device) {
+    sessionLeave(device.session);
+    device.link->service();
+    device.link->close(BOUND);
+}
+
+// Ben says no, Ann is told and ends too: what either kept on the broker is gone with them.
+TEST(Link, AGameBothHaveLeftLeavesNothingOnTheBroker) {
+    TwoDevices two;
+    seat(two.ann, two.ben);
+    leave(two.ben);
+    EXPECT_TRUE(serveUntil({&two.ann}, [&] { return told(two.ann.session, SessionEventKind::PeerLeft); }));
+    leave(two.ann);
+    EXPECT_EQ(retainedTopics(two.broker), "");
+}
+
 // Both devices leave at once: Ann's goodbye is out when Ben leaves, and Ben hears it while his
 // own is on its way, so that he takes both devices' "left" off the broker.
 TEST(Link, TwoDevicesLeavingAtOnceLeaveNothingOnTheBroker) {
@@ -148,7 +165,7 @@ TEST(Link, TwoDevicesLeavingAtOnceLeaveNothingOnTheBroker) {
     seat(two.ann, two.ben);
     sessionLeave(two.ann.session);
     two.ann.link->service();
-    two.ben.link->close(BOUND);
+    leave(two.ben);
     two.ann.link->close(BOUND);
     EXPECT_EQ(retainedTopics(two.broker), "");
 }
