@@ -35,7 +35,12 @@ bool isPlayer(const Session& s) { return s.seat == SessionSeat::Player1 || s.sea
 // Whether this device publishes on its seat: a player, or a joiner that claimed it.
 bool publishes(const Session& s) { return isPlayer(s) || (s.seat == SessionSeat::Seeking && s.claimed); }
 
-bool ended(const Session& s) { return s.outOfStep || s.peerGone || s.linkGaveUp || s.seat == SessionSeat::Refused; }
+// A session that reads nothing more: out of step, given up, or refused.
+bool stopped(const Session& s) { return s.outOfStep || s.linkGaveUp || s.seat == SessionSeat::Refused; }
+
+// A session whose game is over, the peer gone included. The keys a peer sent before it left
+// are still read and played, so that its last coin shows before the news that it left.
+bool ended(const Session& s) { return stopped(s) || s.peerGone; }
 
 // ---- the game's end on the broker ----
 
@@ -215,6 +220,7 @@ void otherSeatMessage(Session& s, const Message& m, std::int64_t now) {
     // This device's own id on the other seat is a forgery: it never plays against itself.
     if (senderOf(m) == s.setup.device) return count(s, Ignored::Foreign);
     const bool fromPeer = s.peer && senderOf(m) == *s.peer;
+    if (s.peerGone && m.kind != MessageKind::Key) return;
     switch (m.kind) {
         case MessageKind::State:
             return s.setup.role == SessionRole::Creator ? creatorSeesSeat2(s, m.state, now) : joinerSeesSeat1(s, m.state, now);
@@ -231,7 +237,7 @@ void otherSeatMessage(Session& s, const Message& m, std::int64_t now) {
 void emptied(Session& s, TopicName name) {
     if (name.channel == Channel::Keys) return count(s, Ignored::Malformed);
     if (name.seat == ownSeat(s)) return someoneOnOwnSeat(s, name.channel);
-    if (name.channel == Channel::Presence && s.peer && !s.peerLost) peerLeft(s);
+    if (name.channel == Channel::Presence && s.peer && !s.peerLost && !s.peerGone) peerLeft(s);
 }
 
 // A device of another protocol version claiming seat 2, or a creator of one.
@@ -271,9 +277,13 @@ Message stateMessage(const Session& s) {
     return m;
 }
 
+bool keysToSend(const Session& s) { return isPlayer(s) && s.peer && !ended(s) && s.nextToSend <= s.lastSequence; }
+
+// A device that leaves sends the keys it has left at once, whatever its pace: it has no later
+// chance, and its last coin must reach the other device.
 bool nextKey(Session& s, std::int64_t now, Outgoing& out) {
-    if (!isPlayer(s) || !s.peer || s.nextToSend > s.lastSequence) return false;
-    if (!takeToken(s.sendRate, SENT_KEYS_PER_SECOND, now)) return false;
+    if (!keysToSend(s)) return false;
+    if (!s.leaving && !takeToken(s.sendRate, SENT_KEYS_PER_SECOND, now)) return false;
     // The wait for an acknowledgement starts with the first key that has none.
     if (s.nextToSend == s.peerHave + 1) s.lastProgress = now;
     const StoredKey& stored = s.sent[s.nextToSend % KEY_WINDOW];
@@ -326,8 +336,7 @@ void sessionConnectionLost(Session& s, std::int64_t now) {
 
 void sessionMessage(Session& s, std::string_view topic, std::string_view payload, std::int64_t now) {
     // A device that left still hears whether the other one left too, to empty the broker of both.
-    const bool hearsPeerLeave = s.leaving && !s.peerGone;
-    if (ended(s) && !hearsPeerLeave) return;
+    if (stopped(s) && !(s.leaving && !s.peerGone)) return;
     const auto name = parseTopic(s.setup.code, topic);
     if (!name) return count(s, Ignored::OtherTopic);
     if (s.leaving && !(name->seat == otherSeat(s) && name->channel == Channel::Presence)) return;
@@ -347,7 +356,8 @@ void sessionMessage(Session& s, std::string_view topic, std::string_view payload
 }
 
 // The state goes before the presence, so that the creator has admitted a joiner (from its
-// state) when the joiner's presence comes; a device that leaves says only that.
+// state) when the joiner's presence comes; a device that leaves sends its last keys and then
+// says only that.
 bool nextOutgoing(Session& s, std::int64_t now, Outgoing& out) {
     if (!s.connected) return false;
     if (s.stateDirty && publishes(s) && !s.leaving) {
@@ -355,7 +365,7 @@ bool nextOutgoing(Session& s, std::int64_t now, Outgoing& out) {
         writeOut(s, Channel::State, stateMessage(s), true, out);
         return true;
     }
-    if (s.presenceDirty) {
+    if (s.presenceDirty && !(s.leaving && keysToSend(s))) {
         s.presenceDirty = false;
         writeOut(s, Channel::Presence, presenceMessage(s, s.leaving ? PresenceKind::Left : PresenceKind::On, s.epoch), true, out);
         return true;
@@ -366,6 +376,7 @@ bool nextOutgoing(Session& s, std::int64_t now, Outgoing& out) {
         writeOut(s, Channel::State, stateMessage(s), false, out);
         return true;
     }
+    if (publishes(s) && nextKey(s, now, out)) return true;
     if (s.clearing != 0) {
         // An empty retained message: the broker forgets what it kept on the topic.
         const int bit = std::countr_zero(s.clearing);
@@ -373,7 +384,7 @@ bool nextOutgoing(Session& s, std::int64_t now, Outgoing& out) {
         out = {topicOf(s.setup.code, RETAINED[bit]), {}, true, 1};
         return true;
     }
-    return publishes(s) && !s.leaving && !ended(s) && nextKey(s, now, out);
+    return false;
 }
 
 bool sessionWantsLink(const Session& s) { return !s.linkGaveUp && !s.leaving && s.seat != SessionSeat::Refused; }
@@ -415,7 +426,7 @@ bool sessionLocalKey(Session& s, NetworkKey key) {
 }
 
 std::optional<NetworkKey> takeRemoteKey(Session& s) {
-    if (ended(s) || s.consumed == s.have) return std::nullopt;
+    if (stopped(s) || s.consumed == s.have) return std::nullopt;
     const StoredKey& next = s.received[(s.consumed + 1) % KEY_WINDOW];
     if (next.chain != s.chain) {
         s.outOfStep = true;

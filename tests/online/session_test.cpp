@@ -540,6 +540,21 @@ TEST(Session, AWatcherLearnsTheEndFromTheEmptiedBroker) {
     EXPECT_EQ(retainedTopics(pair.broker), std::vector<std::string>{});
 }
 
+// The keys that come in together with the news that the peer left are still played: its
+// last coin shows, and only then does the game end.
+TEST(Session, ThePeersLastKeysAreTakenAfterItLeft) {
+    Pair pair;
+    eventsOf(pair.ann);
+    const NetworkKey keys[] = {{'3', false}, {'5', false}};
+    for (const NetworkKey key : keys) ASSERT_TRUE(sessionLocalKey(pair.ben.session, key));
+    sessionLeave(pair.ben.session);
+    pair.broker.settle();
+    EXPECT_EQ(eventsOf(pair.ann), std::vector<SessionEventKind>{SessionEventKind::PeerLeft});
+    for (const NetworkKey key : keys) EXPECT_EQ(takeRemoteKey(pair.ann.session), key);
+    EXPECT_FALSE(takeRemoteKey(pair.ann.session).has_value());
+    EXPECT_FALSE(sessionLocalKey(pair.ann.session, {'1', false}));
+}
+
 TEST(Session, TheOwnLinkLostIsToldAndGivenUpAfterSixtySeconds) {
     Pair pair;
     eventsOf(pair.ben);

@@ -9,6 +9,7 @@ import socket
 import subprocess
 import tempfile
 import time
+from urllib.parse import urlsplit
 
 from web_page import FRAME_PIXELS, check, typed
 
@@ -38,16 +39,17 @@ def wait_for_port(port, what, process):
 
 
 class Broker:
-    """mosquitto on 127.0.0.1 only, and the bridge that carries WebSocket to it; with
-    `answer_delay`, the pages' way to it through a proxy that holds its answer to each
-    connection that many seconds."""
+    """mosquitto on 127.0.0.1 only, sending small messages at once as the game wants of a
+    broker, and the bridge that carries WebSocket to it; with `answer_delay`, the pages' way to
+    it through a proxy that holds its answer to each connection that many seconds."""
 
     def __init__(self, answer_delay=0):
         self.folder = tempfile.mkdtemp(prefix='drobbletop-online-')
         self.port, self.ws_port = free_port(), free_port()
         configuration = os.path.join(self.folder, 'mosquitto.conf')
         with open(configuration, 'w') as file:
-            file.write(f'listener {self.port} 127.0.0.1\nallow_anonymous true\npersistence false\n')
+            file.write(f'listener {self.port} 127.0.0.1\nallow_anonymous true\npersistence false\n'
+                       'set_tcp_nodelay true\n')
         self.processes = [subprocess.Popen(['mosquitto', '-c', configuration], stdout=subprocess.DEVNULL,
                                            stderr=subprocess.DEVNULL)]
         wait_for_port(self.port, 'mosquitto', self.processes[0])
@@ -168,6 +170,18 @@ class Page:
     def await_seated(self):
         self.browser.wait_for(lambda: self.browser.script('return document.getElementById("invitation").hidden'),
                               'the invitation to go once the other device joined')
+
+
+def joined_by_link(creator, browser):
+    """The page in `browser` joins the game of the creating page `creator` by the link its
+    invitation shows, on `browser`'s own server of the pages; returns the joining page once the
+    creator has seen it join, both at their language prompts."""
+    _, link = creator.invitation()
+    joining = urlsplit(link)
+    browser.open(joining.path.lstrip('/') + '?' + joining.query)
+    joiner = Page(browser)
+    creator.await_seated()
+    return joiner
 
 
 def take_turns(steps):

@@ -3,9 +3,7 @@ page's "play online" part (the broker's address and the edition's button), the s
 the first one's join link, each in its own browser and language, colours chosen on each, to a
 win. Each last frame is the one the same keys give at one keyboard."""
 
-from urllib.parse import urlsplit
-
-from online_play import Broker, Page, game_steps, take_turns
+from online_play import Broker, Page, game_steps, joined_by_link, take_turns
 from web_page import Browser, check, run, typed
 
 MOVES = '1212121'  # player 1 wins upwards in column 1
@@ -22,12 +20,8 @@ def test(browser):
         browser.driver.find_element('css selector', 'button[data-page="drobbletop-gfx.html"]').click()
         browser.wait_for(lambda: browser.waits() >= 1, 'the page the index opened')
         first = Page(browser)
-        _, link = first.invitation()
         other = Browser(browser.pages, browser.frames_tool)
-        joining = urlsplit(link)
-        other.open(joining.path.lstrip('/') + '?' + joining.query)
-        second = Page(other)
-        first.await_seated()
+        second = joined_by_link(first, other)
         take_turns([(first, 'es', None), (second, 'd', second), (second, 's', first)])
         # Player 1's colour, then player 2's, each on the player's own device.
         take_turns([(first, '4', second), (second, '1', first)])

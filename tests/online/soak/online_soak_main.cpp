@@ -6,7 +6,8 @@
 // played reach --games. Each pair must end with exit code 0 on both devices, through the
 // farewell, with the same games on both (tests/online/soak/game_records.h); otherwise the
 // soak prints what differed and the seed that replays the pair, and the exit code is 1. A
-// device that has not ended after --pair-seconds hangs. The last line counts the games.
+// pair whose devices have written down no game for --pair-seconds hangs, however loaded the
+// machine is otherwise. The last line counts the games.
 //
 //   drobbletop_online_soak [--games N] [--parallel P] [--seed S] [--cut-percent C]
 //                          [--games-per-program G] [--pair-seconds S]
@@ -72,7 +73,8 @@ struct Pair {
     std::uint64_t seed;
     EditionKind edition;
     Device creator, joiner;
-    Clock::time_point start;
+    Clock::time_point progressed;  // when a device of the pair last wrote a game down
+    off_t written = 0;             // the bytes of both devices' records then
 };
 
 const char* editionName(EditionKind kind) { return kind == EditionKind::Text ? "text" : "graphics"; }
@@ -84,12 +86,16 @@ pid_t startDevice(const Pair& pair, const Device& device, bool creates, int port
     const std::vector<std::string> arguments = {"device",     creates ? "create" : "join", editionName(pair.edition),
                                                 std::to_string(seed), std::to_string(port), std::to_string(games),
                                                 device.records, device.screens, code};
-    const pid_t pid = fork();
-    if (pid != 0) return pid;
-    if (output >= 0) dup2(output, STDOUT_FILENO);
+    // Everything the child needs is made before the fork: the soak has a thread of its own
+    // (the proxy), and a child of a process with threads may only make async-signal-safe
+    // calls before exec. An allocation there can wait forever for a lock that the proxy's
+    // thread held at the moment of the fork (the sanitizers' allocator takes no care of forks).
     std::vector<char*> argv = {const_cast<char*>("drobbletop_online_soak")};
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid != 0) return pid;
+    if (output >= 0) dup2(output, STDOUT_FILENO);
     execv("/proc/self/exe", argv.data());
     _exit(127);
 }
@@ -159,17 +165,6 @@ private:
             // Whether it is still waiting, or ended (and how), for the report.
             int status = 0;
             const bool ended = waitpid(pair.creator.pid, &status, WNOHANG) == pair.creator.pid;
-            // A creator that hangs before its invitation was seen once in about 25 soaks under
-            // the sanitizers, not yet explained: one such creator is killed, counted and its
-            // pair started again with the next seed; a second one fails the soak.
-            if (!ended && ++creatorsRestarted_ == 1) {
-                std::fprintf(stderr, "soak: online: the creator of seed %llu showed no code in %d ms; started again\n",
-                             static_cast<unsigned long long>(pair.seed), CODE_MILLISECONDS);
-                kill(pair.creator.pid, SIGKILL);
-                waitpid(pair.creator.pid, &status, 0);
-                pairs_.pop_back();
-                return;
-            }
             const std::string what = "the creator showed no code; " +
                                      (!ended ? std::string("it still runs")
                                       : WIFEXITED(status) ? "it ended with exit code " + std::to_string(WEXITSTATUS(status))
@@ -178,6 +173,20 @@ private:
         }
         pairs_.back().joiner.pid =
             startDevice(pair, pair.joiner, false, port_, settings_.gamesPerProgram, *written, -1);
+    }
+
+    static off_t sizeOf(const std::string& file) {
+        struct stat status{};
+        return stat(file.c_str(), &status) == 0 ? status.st_size : 0;
+    }
+
+    static double secondsWithoutProgress(Pair& pair) {
+        const off_t written = sizeOf(pair.creator.records) + sizeOf(pair.joiner.records);
+        if (written != pair.written) {
+            pair.written = written;
+            pair.progressed = Clock::now();
+        }
+        return std::chrono::duration<double>(Clock::now() - pair.progressed).count();
     }
 
     void reapDevices() {
@@ -194,8 +203,8 @@ private:
                 pairs_.erase(pairs_.begin() + static_cast<long>(i));
                 continue;
             }
-            if (std::chrono::duration<double>(Clock::now() - pair.start).count() > settings_.pairSeconds)
-                fail(pair, "a device has not ended in time: it hangs");
+            if (secondsWithoutProgress(pair) > settings_.pairSeconds)
+                fail(pair, "its devices have written down no game for too long: they hang");
             ++i;
         }
     }
@@ -240,7 +249,6 @@ private:
     int port_;
     std::uint64_t nextSeed_;
     std::vector<Pair> pairs_;
-    int creatorsRestarted_ = 0;
     int games_ = 0;
     int programs_ = 0;
 };
