@@ -444,6 +444,15 @@ TEST(Session, ALeavingPeerIsGoneAtOnce) {
     EXPECT_NE(pair.broker.retained().at(topic(Seat::Player2, Channel::Presence)).find("left"), std::string::npos);
 }
 
+// Cal joins the pair's game, which has its two players: Cal watches it.
+void watch(Pair& pair, FakeDevice& cal) {
+    startSession(cal.session, setupOf(SessionRole::Joiner, CAL), pair.broker.now);
+    pair.broker.connect(cal);
+    pair.broker.settle();
+    EXPECT_EQ(cal.session.seat, SessionSeat::Watcher);
+    eventsOf(cal);
+}
+
 std::vector<std::string> retainedTopics(const FakeBroker& broker) {
     std::vector<std::string> topics;
     for (const auto& [name, payload] : broker.retained()) topics.push_back(name);
@@ -526,11 +535,7 @@ TEST(Session, ACreatorThatEndsAloneLeavesNoGameToJoin) {
 TEST(Session, AWatcherLearnsTheEndFromTheEmptiedBroker) {
     Pair pair;
     FakeDevice cal;
-    startSession(cal.session, setupOf(SessionRole::Joiner, CAL), pair.broker.now);
-    pair.broker.connect(cal);
-    pair.broker.settle();
-    EXPECT_EQ(cal.session.seat, SessionSeat::Watcher);
-    eventsOf(cal);
+    watch(pair, cal);
     sessionLeave(pair.ben.session);
     pair.broker.settle();
     EXPECT_FALSE(told(cal, SessionEventKind::PeerLeft));  // the creator plays on until it ends
@@ -607,10 +612,7 @@ TEST(Session, KeysBeyondTheWindowOrThePeersRateAreDropped) {
 TEST(Session, AWatcherFollowsTheCreatorsRecord) {
     Pair pair;
     FakeDevice cal;
-    startSession(cal.session, setupOf(SessionRole::Joiner, CAL), pair.broker.now);
-    pair.broker.connect(cal);
-    pair.broker.settle();
-    eventsOf(cal);
+    watch(pair, cal);
     GameRecord record;
     record.names[0].assign("Ann");
     record.moves.assign("44");
