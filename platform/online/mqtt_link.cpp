@@ -218,9 +218,12 @@ void MqttLink::close(int boundMilliseconds) {
     const std::int64_t end = clock_() + boundMilliseconds;
     sessionLeave(session_);
     closing_ = true;
+    // The goodbye is on the broker once the last message is (QoS 1 keeps their order). What the
+    // other device's own goodbye asks for goes out too: the broker hands it to this device
+    // before the answer to this device's last message when it came first.
+    LinkEvent came;
+    while (inbox_.pop(came)) handle(came);
     publishOutbox();
-    // The goodbye is on the broker once the last message is (QoS 1 keeps their order); what
-    // the other device's own goodbye asks for meanwhile goes out too.
     const auto onItsWay = [this] { return lastSent_ && MQTTAsync_isComplete(client_, *lastSent_) != MQTTASYNC_TRUE; };
     while (connected_ && onItsWay() && waitFor(static_cast<int>(end - clock_()), [](const LinkEvent& event) {
                return event.kind == LinkEventKind::Delivered || event.kind == LinkEventKind::ConnectionLost;
