@@ -3,7 +3,8 @@
 // and the joiner's coins in turn. For every coin the time from the key on one device to the
 // other device's settled screen (the last byte before it falls quiet), as the median and the
 // 99th percentile, beside the key to the own settled screen in a game at one keyboard. Also
-// the resident memory at the move prompt, online (the creator) and at one keyboard.
+// the resident memory at the move prompt, online (the creator) and at one keyboard, and the
+// time from "n" at the last replay prompt to the farewell, where an online device leaves.
 #include <sys/stat.h>
 
 #include <chrono>
@@ -34,6 +35,7 @@ constexpr std::size_t WRITTEN_CODE = 19;  // XXXX-XXXX-XXXX-XXXX
 struct Figures {
     std::vector<double> remoteMs, localMs;
     std::vector<double> onlineMib, aloneMib;
+    std::vector<double> onlineLeaveMs, aloneLeaveMs;  // "n" at the replay prompt to the farewell
 };
 
 double milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
@@ -113,7 +115,11 @@ bool playOnline(const std::string& program, TestBroker& broker, Figures& figures
             !step(both, "x", "[Y/N]"))
             return false;
     }
-    return step(both, "n", "later...");
+    // "n" on one device: its farewell once the broker has its goodbye; the other one is told.
+    const Clock::time_point said = Clock::now();
+    if (!step({&joiner}, "n", "later...")) return false;
+    figures.onlineLeaveMs.push_back(milliseconds(Clock::now() - said));
+    return creator.readUntil("later...", SCREEN_TIMEOUT);
 }
 
 // The same games at one keyboard: each coin timed on the own screen.
@@ -137,7 +143,10 @@ bool playAlone(const std::string& program, Figures& figures) {
         if (!step({&session}, DRAW_GAME.substr(DRAW_GAME.size() - 1), "!") || !step({&session}, "x", "[Y/N]"))
             return false;
     }
-    return step({&session}, "n", "later...");
+    const Clock::time_point said = Clock::now();
+    if (!step({&session}, "n", "later...")) return false;
+    figures.aloneLeaveMs.push_back(milliseconds(Clock::now() - said));
+    return true;
 }
 
 }  // namespace
@@ -159,6 +168,9 @@ int main() {
               {median(figures.remoteMs), median(figures.localMs), samples}, atMost(20));
     reportRow("online txt: the same, 99th percentile", "ms",
               {percentile(figures.remoteMs, 99), percentile(figures.localMs, 99), samples}, atMost(50));
+    // How long leaving holds the player up: no target of its own, it is there to be seen.
+    reportRow("online txt: \"n\" at the replay prompt to the farewell", "ms",
+              {median(figures.onlineLeaveMs), median(figures.aloneLeaveMs), 1}, noTarget());
     reportSpread("online txt: resident memory at the move prompt", "online", figures.onlineMib, "MiB");
     reportSpread("online txt: resident memory at the move prompt", "one keyboard", figures.aloneMib, "MiB");
     reportRow("online txt: resident memory at the move prompt, above one keyboard", "MiB",

@@ -19,7 +19,8 @@ enum class LinkFailure : std::uint8_t {
     Other,
 };
 
-enum class LinkEventKind : std::uint8_t { Connected, ConnectFailed, ConnectionLost, Message, Disconnected };
+// Delivered: while the link closes, a message is on the broker (or will never be).
+enum class LinkEventKind : std::uint8_t { Connected, ConnectFailed, ConnectionLost, Message, Delivered, Disconnected };
 
 struct LinkEvent {
     LinkEventKind kind = LinkEventKind::Message;

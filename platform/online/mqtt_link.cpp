@@ -162,6 +162,8 @@ void MqttLink::handle(const LinkEvent& event) {
         case LinkEventKind::Message:
             sessionMessage(session_, event.topic.view(), event.payload.view(), now);
             break;
+        case LinkEventKind::Delivered:
+            break;
         case LinkEventKind::Disconnected:
             connected_ = false;
             break;
@@ -195,20 +197,41 @@ void MqttLink::publishOutbox() {
         message.qos = out.qos;
         message.retained = out.retained ? 1 : 0;
         const std::string topic(out.topic.view());
-        paho_->sendMessage(client_, topic.c_str(), &message, nullptr);
+        MQTTAsync_responseOptions followed = MQTTAsync_responseOptions_initializer;
+        followed.onSuccess = onDelivered;
+        followed.onFailure = onNotDelivered;
+        followed.context = this;
+        if (paho_->sendMessage(client_, topic.c_str(), &message, &followed) == MQTTASYNC_SUCCESS)
+            lastSent_ = followed.token;
     }
 }
 
 void MqttLink::close(int boundMilliseconds) {
+    const std::int64_t end = clock_() + boundMilliseconds;
     sessionLeave(session_);
+    closing_ = true;
+    // The goodbye is on the broker once the last message is (QoS 1 keeps their order). What the
+    // other device's own goodbye asks for goes out too: the broker hands it to this device
+    // before the answer to this device's last message when it came first.
+    LinkEvent came;
+    while (inbox_.pop(came)) handle(came);
     publishOutbox();
+    const auto onItsWay = [this] { return lastSent_ && paho_->isComplete(client_, *lastSent_) != MQTTASYNC_TRUE; };
+    while (connected_ && onItsWay() && waitFor(static_cast<int>(end - clock_()), [](const LinkEvent& event) {
+               return event.kind == LinkEventKind::Delivered || event.kind == LinkEventKind::ConnectionLost;
+           })) {
+        publishOutbox();
+    }
     if (!connected_) return;
+    // Nothing is on its way any more (or the bound is spent): Paho's own wait for it would end
+    // only at its thread's next turn, a second or more later.
     MQTTAsync_disconnectOptions options = MQTTAsync_disconnectOptions_initializer;
-    options.timeout = boundMilliseconds;  // for what is still on its way
+    options.timeout = 0;
     options.onSuccess = onDisconnected;
     options.context = this;
     if (paho_->disconnect(client_, &options) != MQTTASYNC_SUCCESS) return;
-    waitFor(boundMilliseconds, [](const LinkEvent& event) { return event.kind == LinkEventKind::Disconnected; });
+    waitFor(static_cast<int>(std::max<std::int64_t>(0, end - clock_())),
+            [](const LinkEvent& event) { return event.kind == LinkEventKind::Disconnected; });
 }
 
 // ---- on the library's thread ----
@@ -232,6 +255,16 @@ int MqttLink::onTlsError(const char*, std::size_t, void* context) {
 
 void MqttLink::onDisconnected(void* context, MQTTAsync_successData*) {
     static_cast<MqttLink*>(context)->inbox_.push(LinkEventKind::Disconnected);
+}
+
+void MqttLink::onDelivered(void* context, MQTTAsync_successData*) {
+    auto* link = static_cast<MqttLink*>(context);
+    if (link->closing_) link->inbox_.push(LinkEventKind::Delivered);
+}
+
+void MqttLink::onNotDelivered(void* context, MQTTAsync_failureData*) {
+    auto* link = static_cast<MqttLink*>(context);
+    if (link->closing_) link->inbox_.push(LinkEventKind::Delivered);
 }
 
 void MqttLink::onConnectionLost(void* context, char* cause) {

@@ -59,7 +59,8 @@ public:
     void service();
     std::optional<std::int64_t> wakeTime() const;
 
-    // Publishes that this device left, then disconnects, waiting at most `boundMilliseconds`.
+    // Publishes that this device left, then disconnects: returns once the broker has the
+    // goodbye and the connection is closed, or after `boundMilliseconds` at most.
     void close(int boundMilliseconds);
 
     // Events and messages the inbox could not keep.
@@ -76,6 +77,8 @@ private:
     static void onConnected(void* context, MQTTAsync_successData* response);
     static void onConnectFailed(void* context, MQTTAsync_failureData* response);
     static void onDisconnected(void* context, MQTTAsync_successData* response);
+    static void onDelivered(void* context, MQTTAsync_successData* response);
+    static void onNotDelivered(void* context, MQTTAsync_failureData* response);
     static int onTlsError(const char* text, std::size_t length, void* context);
     static void onConnectionLost(void* context, char* cause);
     static int onMessage(void* context, char* topicName, int topicLength, MQTTAsync_message* message);
@@ -92,6 +95,8 @@ private:
     std::atomic<bool> tlsFailed_ = false;  // set on the library's thread
     bool connecting_ = false;
     bool connected_ = false;
+    std::atomic<bool> closing_ = false;          // a message's delivery then wakes the program's thread
+    std::optional<MQTTAsync_token> lastSent_;   // the last message handed to the library
     std::int64_t backoff_ = 0;
     std::optional<std::int64_t> reconnectAt_;
 };

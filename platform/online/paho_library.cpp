@@ -28,7 +28,7 @@ std::optional<PahoLibrary> load(const char* file) {
     const bool found = find(handle, "MQTTAsync_global_init", globalInit) &&
                        find(handle, "MQTTAsync_setTraceLevel", setTraceLevel) && PAHO_FUNCTION(createWithOptions) &&
                        PAHO_FUNCTION(setCallbacks) && PAHO_FUNCTION(connect) && PAHO_FUNCTION(subscribe) &&
-                       PAHO_FUNCTION(sendMessage) && PAHO_FUNCTION(disconnect) && PAHO_FUNCTION(destroy) &&
+                       PAHO_FUNCTION(sendMessage) && PAHO_FUNCTION(disconnect) && PAHO_FUNCTION(isComplete) && PAHO_FUNCTION(destroy) &&
                        PAHO_FUNCTION(freeMessage) && PAHO_FUNCTION(free);
     if (!found) return std::nullopt;
     // OpenSSL 3 initializes itself when first used; the library's own initialization of it

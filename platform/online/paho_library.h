@@ -15,6 +15,7 @@ struct PahoLibrary {
     decltype(&MQTTAsync_subscribe) subscribe;
     decltype(&MQTTAsync_sendMessage) sendMessage;
     decltype(&MQTTAsync_disconnect) disconnect;
+    decltype(&MQTTAsync_isComplete) isComplete;
     decltype(&MQTTAsync_destroy) destroy;
     decltype(&MQTTAsync_freeMessage) freeMessage;
     decltype(&MQTTAsync_free) free;

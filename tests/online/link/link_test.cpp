@@ -13,7 +13,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -133,6 +135,46 @@ TEST(Link, TwoLinksExchangeKeysBothWaysThroughTheBroker) {
 
     two.ben.link->close(BOUND);
     EXPECT_TRUE(serveUntil({&two.ann}, [&] { return told(two.ann.session, SessionEventKind::PeerLeft); }));
+}
+
+// The topics under which the broker keeps a message, as an outsider's client reads them.
+std::string retainedTopics(const TestBroker& broker) {
+    const std::string command = "timeout 10 mosquitto_sub -h 127.0.0.1 -p " + std::to_string(broker.port()) +
+                                " -t 'drobbletop/#' -v --retained-only -W 1 2>/dev/null";
+    std::string topics;
+    FILE* reader = popen(command.c_str(), "r");
+    for (char line[2048]; reader && std::fgets(line, sizeof line, reader);) topics += std::strtok(line, " ") + std::string("\n");
+    if (reader) pclose(reader);
+    return topics;
+}
+
+// A device leaves as the program does: the session's goodbye published, then the link closed.
+void leave(Device& device) {
+    sessionLeave(device.session);
+    device.link->service();
+    device.link->close(BOUND);
+}
+
+// Ben says no, Ann is told and ends too: what either kept on the broker is gone with them.
+TEST(Link, AGameBothHaveLeftLeavesNothingOnTheBroker) {
+    TwoDevices two;
+    seat(two.ann, two.ben);
+    leave(two.ben);
+    EXPECT_TRUE(serveUntil({&two.ann}, [&] { return told(two.ann.session, SessionEventKind::PeerLeft); }));
+    leave(two.ann);
+    EXPECT_EQ(retainedTopics(two.broker), "");
+}
+
+// Both devices leave at once: Ann's goodbye is out when Ben leaves, and Ben hears it while his
+// own is on its way, so that he takes both devices' "left" off the broker.
+TEST(Link, TwoDevicesLeavingAtOnceLeaveNothingOnTheBroker) {
+    TwoDevices two;
+    seat(two.ann, two.ben);
+    sessionLeave(two.ann.session);
+    two.ann.link->service();
+    leave(two.ben);
+    two.ann.link->close(BOUND);
+    EXPECT_EQ(retainedTopics(two.broker), "");
 }
 
 TEST(Link, ABrokerKilledAndStartedAgainLosesNothing) {
