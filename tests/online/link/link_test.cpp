@@ -231,26 +231,9 @@ TEST(Link, ACutConnectionLeavesItsWillAndComesBack) {
     EXPECT_TRUE(told(two.ann.session, SessionEventKind::PeerBack));
 }
 
-// A throw-away CA and a certificate signed by it for `address` (127.0.0.1, or another one
-// to make a certificate of another host), made with openssl.
-void makeCertificates(const std::string& folder, const std::string& address = "127.0.0.1") {
-    const std::string commands =
-        "cd '" + folder + "' && "
-        "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=drobbletop-test-ca -keyout ca.key -out ca.crt && "
-        "openssl req -newkey rsa:2048 -nodes -subj /CN=" + address + " -keyout server.key -out server.csr && "
-        "printf 'subjectAltName=IP:" + address + "\\n' > san.ext && "
-        "openssl x509 -req -in server.csr -CA ca.crt -CAkey ca.key -CAcreateserial -days 1 -extfile san.ext -out server.crt";
-    ASSERT_EQ(std::system(("(" + commands + ") >/dev/null 2>&1").c_str()), 0);
-}
-
-std::string tlsListener(const std::string& folder) {
-    return "allow_anonymous true\ncafile " + folder + "/ca.crt\ncertfile " + folder + "/server.crt\nkeyfile " + folder +
-           "/server.key\n";
-}
-
 TEST(Link, TlsIsCheckedAgainstTheGivenCaAndRefusedWithoutIt) {
     TestBroker broker;
-    makeCertificates(broker.folder());
+    ASSERT_TRUE(makeCertificates(broker.folder()));
     TestBroker tls(tlsListener(broker.folder()));
     tls.start();
     const BrokerAddress address = addressOf(local("mqtts", tls.port()));
@@ -266,7 +249,7 @@ TEST(Link, TlsIsCheckedAgainstTheGivenCaAndRefusedWithoutIt) {
 
 TEST(Link, ACertificateOfAnotherHostIsRefused) {
     TestBroker broker;
-    makeCertificates(broker.folder(), "192.0.2.7");
+    ASSERT_TRUE(makeCertificates(broker.folder(), "192.0.2.7"));
     TestBroker tls(tlsListener(broker.folder()));
     tls.start();
     Device device(SessionRole::Creator, ANN, addressOf(local("mqtts", tls.port())), {"", broker.folder() + "/ca.crt"});
@@ -311,7 +294,7 @@ private:
 // subscription.
 TEST(Link, EveryKindOfAddressCarriesKeysToAnyOther) {
     TestBroker certificates;  // for its folder
-    makeCertificates(certificates.folder());
+    ASSERT_TRUE(makeCertificates(certificates.folder()));
     const int tlsPort = freePort();
     TestBroker broker("allow_anonymous true\nlistener " + std::to_string(tlsPort) + " 127.0.0.1\n" +
                       tlsListener(certificates.folder()));

@@ -83,3 +83,18 @@ void TestBroker::stop() {
     waitpid(pid_, nullptr, 0);
     pid_ = -1;
 }
+
+bool makeCertificates(const std::string& folder, const std::string& address) {
+    const std::string commands =
+        "cd '" + folder + "' && "
+        "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=drobbletop-test-ca -keyout ca.key -out ca.crt && "
+        "openssl req -newkey rsa:2048 -nodes -subj /CN=" + address + " -keyout server.key -out server.csr && "
+        "printf 'subjectAltName=IP:" + address + "\\n' > san.ext && "
+        "openssl x509 -req -in server.csr -CA ca.crt -CAkey ca.key -CAcreateserial -days 1 -extfile san.ext -out server.crt";
+    return std::system(("(" + commands + ") >/dev/null 2>&1").c_str()) == 0;
+}
+
+std::string tlsListener(const std::string& folder) {
+    return "allow_anonymous true\ncafile " + folder + "/ca.crt\ncertfile " + folder + "/server.crt\nkeyfile " + folder +
+           "/server.key\n";
+}
