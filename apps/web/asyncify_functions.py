@@ -1,14 +1,14 @@
 """Which functions of the pages' program ASYNCIFY must instrument, derived from the program
 itself, and a check that it did so.
 
-Waiting for a key, a font or the network suspends the program on a promise (ASYNCIFY):
-every function that can be on the stack then must be instrumented. By itself the
-instrumentation takes every function that calls through a function pointer or a virtual
-function, and all that call them, as one that can suspend, which is most of the program. A
-call through the table can only reach a function of the table with the call's own type, as
-the machine checks the type at each such call, so this tool follows those calls alone: a
-function can suspend when it calls an import that suspends, a function that can suspend, or
-through the table with a type that a function of the table that can suspend has.
+Waiting for a key, a font or the network suspends the program on a promise (ASYNCIFY): every
+function that can be on the stack then must be instrumented. By itself the instrumentation
+takes every function that calls through a function pointer or a virtual function, and all that
+call them, as one that can suspend. A call through the table can only reach a function of the
+table with the call's own type, as the machine checks the type at each such call, so this tool
+follows those calls alone: a function can suspend when it calls an import that suspends, a
+function that can suspend, or through the table with a type that a function of the table that
+can suspend has.
 
   derive PROBE_WASM PROBE_JS LIST
     PROBE_WASM: the program linked as the pages link it, with nothing instrumented
@@ -19,15 +19,17 @@ through the table with a type that a function of the table that can suspend has.
     PROGRAM_WASM, linked with that list and with its symbol map: fails unless it has the
     probe's functions and exactly those of LIST are instrumented.
 
-Anything in a program that the analysis does not know (a table changed at run time, a
-function taken as a reference, an instruction it cannot read) fails it."""
+The imports that suspend are those emscripten names to the instrumentation by default, the
+EM_ASYNC_JS functions among them (the pages' build names no others). Anything in a program
+that the analysis does not know (code that changes the table, a function taken as a
+reference, an instruction it cannot read) fails it."""
 
 import fnmatch
 import re
 import sys
 
-# The imports that suspend: those that emscripten tells the instrumentation of (its own
-# default list, EM_ASYNC_JS functions among them, as __asyncjs__NAME).
+# The imports that suspend, as emscripten names them to the instrumentation (EM_ASYNC_JS
+# functions as __asyncjs__NAME).
 sys.path.insert(0, '/usr/share/emscripten')
 from emcc import DEFAULT_ASYNCIFY_IMPORTS  # noqa: E402
 
@@ -48,23 +50,22 @@ class Reader:
         self.at += 1
         return self.data[self.at - 1]
 
-    def unsigned(self):
+    def number(self):
+        """A LEB128 number: its value read as unsigned, its width in bits and its last byte."""
         value = shift = 0
         while True:
             byte = self.byte()
             value |= (byte & 0x7F) << shift
             shift += 7
             if byte < 0x80:
-                return value
+                return value, shift, byte
+
+    def unsigned(self):
+        return self.number()[0]
 
     def signed(self):
-        value = shift = 0
-        while True:
-            byte = self.byte()
-            value |= (byte & 0x7F) << shift
-            shift += 7
-            if byte < 0x80:
-                return value - (1 << shift) if byte & 0x40 else value
+        value, width, last = self.number()
+        return value - (1 << width) if last & 0x40 else value
 
     def take(self, count):
         self.at += count
@@ -171,7 +172,8 @@ class Module:
 
     def read_imports(self, reader):
         for _ in range(reader.unsigned()):
-            module, field, kind = reader.name(), reader.name(), reader.byte()
+            reader.name()  # the module
+            field, kind = reader.name(), reader.byte()
             if kind == 0:
                 self.imports.append(field)
                 self.function_types.append(self.types[reader.unsigned()])
@@ -182,9 +184,11 @@ class Module:
                 reader.unsigned()
                 if limits & 1:
                     reader.unsigned()
+            elif kind == 3:  # a global: its type and whether it changes
+                reader.byte()
+                reader.byte()
             else:
-                reader.byte()
-                reader.byte()
+                raise Unknown(f'an import of kind {kind}')
 
     def read_functions(self, reader):
         self.function_types += [self.types[index] for index in reader.vector(reader.unsigned)]
