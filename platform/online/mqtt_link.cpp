@@ -210,7 +210,16 @@ void MqttLink::publishOutbox() {
 void MqttLink::close(int boundMilliseconds) {
     sessionLeave(session_);
     publishOutbox();
-    if (!connected_) return;
+    if (connected_) disconnect(boundMilliseconds);
+    // The client goes now, not in the destructor: a program ends with exit(), whose handlers
+    // (OpenSSL's cleanup among them, registered once the link had used it) run before the
+    // destructors of objects made earlier, and a client still connected then writes its
+    // goodbye with OpenSSL gone (a WebSocket frame takes its mask from OpenSSL's RAND_bytes).
+    if (client_) MQTTAsync_destroy(&client_);
+    connecting_ = connected_ = false;
+}
+
+void MqttLink::disconnect(int boundMilliseconds) {
     MQTTAsync_disconnectOptions options = MQTTAsync_disconnectOptions_initializer;
     options.timeout = boundMilliseconds;  // for what is still on its way
     options.onSuccess = onDisconnected;

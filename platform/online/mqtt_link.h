@@ -58,7 +58,8 @@ public:
     void service();
     std::optional<std::int64_t> wakeTime() const;
 
-    // Publishes that this device left, then disconnects, waiting at most `boundMilliseconds`.
+    // Publishes that this device left, then disconnects, waiting at most `boundMilliseconds`,
+    // and lets the library's client go: the link connects no more.
     void close(int boundMilliseconds);
 
     // Events and messages the inbox could not keep.
@@ -67,6 +68,7 @@ public:
 private:
     void startConnect(int timeoutSeconds);
     void publishOutbox();
+    void disconnect(int boundMilliseconds);
     // Waits on the descriptor until `done` holds for an event, at most `boundMilliseconds`.
     template <class Done>
     bool waitFor(int boundMilliseconds, Done done);
