@@ -111,7 +111,8 @@ def test(browser):
         browser.wait_for(browser.ended, 'the page\'s end')
         check(browser.script('return document.getElementById("end").dataset.exitCode') == '0', 'the page ends with 0')
         window.send('\r')
-        check(window.exit_code() == 0, f'the window\'s program ends with 0: {window.errors()}')
+        code = window.exit_code()
+        check(code == 0, f'the window\'s program ends with 0, not {code}: {window.errors()}')
     finally:
         for device in (window, display):
             if device:
