@@ -3,24 +3,22 @@ broker: the window creates the game on ws:// through the WebSocket bridge and it
 shows the page's link (the pages' address from DROBBLETOP_PAGES); the page is opened with that
 very link. The window plays in German as player 1, the page in English as player 2: each
 chooses its own colour (the page first tries the window's, refused) and types its own name, to
-a win. Both devices show the frames that the same keys give at one keyboard (the board before
-the winning coin, the result, the page's farewell), and the window's screenshot shows each
-coin in its player's colour; "n" at the page's replay prompt ends the window with its line,
-and each device ends with exit code 0."""
+a win. Before each of its keys, and at the result, each device shows the frame that the same
+keys give at one keyboard; the window's screenshot of the board shows each coin in its
+player's colour; "n" at the page's replay prompt ends the window with its line, and each
+device ends with exit code 0."""
 
 import shutil
+import sys
 import tempfile
 from urllib.parse import urlsplit
 
-from online_play import Broker, Page, game_steps, take_turns
-from web_page import check, run, typed
+from online_play import Broker, Page
+from web_page import Failure, check, run, typed
 from window_device import Display, Window, until
 
 MOVES = '1212121'  # player 1 wins upwards in column 1, player 2 plays column 2
 GREEN, MAGENTA = 2, 5
-# Player 1 green; player 2 tries green (refused, its message dismissed by x), then magenta.
-COLOURS = f'{GREEN}{GREEN}x{MAGENTA}'
-GAME = 's' + COLOURS + 'Ann\rBen\r' + MOVES
 LINK_LABEL = 'or in a browser:'
 
 
@@ -40,11 +38,12 @@ def invitation(window):
     return code, ''.join(rows[label + 1:end]).strip()
 
 
-def one_keyboard_frame(browser, keys):
-    """The frame that the graphics edition shows at one keyboard after `keys`, waiting."""
-    _, frames = browser.native_frames('graphics', typed(keys))
-    check(frames[-1][0] == 'wait', f'one keyboard waits after {keys!r}: {frames[-1]}')
-    return frames[-1][-1]
+def one_keyboard_frames(browser, keys):
+    """The frames that the graphics edition shows at one keyboard: at first, and after each key."""
+    flags, frames = browser.native_frames('graphics', typed(keys))
+    check(flags == '1' * len(keys) and len(frames) == len(keys) + 1 and all(f[0] == 'wait' for f in frames),
+          f'one keyboard waits once after each of {keys!r}: {flags} {frames}')
+    return [frame[-1] for frame in frames]
 
 
 def await_frame(read, expected, what):
@@ -71,41 +70,56 @@ def test(browser):
         joining = urlsplit(link)
         browser.open(joining.path.lstrip('/') + '?' + joining.query)
         page = Page(browser)
-        # Both seated: each at its own language prompt, as at one keyboard.
-        language_prompt = one_keyboard_frame(browser, '')
-        await_frame(page.screen, language_prompt, 'the page\'s language prompt')
-        await_frame(window.frame, language_prompt, 'the window\'s language prompt')
 
-        # Each device its own front door; the window waits at "start game" for the page.
-        take_turns([(window, 'd', window), (page, 'e', None), (window, 's', window), (page, 's', window)])
-        # Player 1's colour in the window, player 2's on the page, the taken one refused.
-        take_turns([(window, str(GREEN), page), (page, str(GREEN), window)])
-        window.await_text('Diese Farbe ist schon im Besitz von Spieler 1!')
-        take_turns([(page, 'x', window), (page, str(MAGENTA), window)])
-        # The board before the winning coin, on both as at one keyboard, each coin in its
-        # player's colour in the window's screenshot.
-        take_turns(game_steps(window, page, ['Ann', 'Ben'], MOVES[:-1]))
-        before_win = GAME[:-1]
-        shown, alone = page.screen(), one_keyboard_frame(browser, 'e' + before_win)
-        check(shown == alone, f'the page\'s board is the one of one keyboard: {shown} against {alone}')
-        await_frame(window.frame, one_keyboard_frame(browser, 'd' + before_win), 'the window\'s board as at one keyboard')
-        coins = [(int(column), 1 + n // 2) for n, column in enumerate(MOVES[:-1])]
-        window.await_pixels('each coin in its player\'s colour',
-                            [('--pixel', *coin_edge(*coin), GREEN if n % 2 == 0 else MAGENTA)
-                             for n, coin in enumerate(coins)])
-        take_turns([(window, MOVES[-1], page)])
+        # The shared game's keys, each typed on its player's device: player 1's colour, player
+        # 2's (the taken one refused, its message dismissed by x), the names, the moves.
+        steps = [(window, str(GREEN)), (page, str(GREEN)), (page, 'x'), (page, str(MAGENTA)),
+                 (window, 'Ann\r'), (page, 'Ben\r')] + [((window, page)[n % 2], move) for n, move in enumerate(MOVES)]
+        shared = ''.join(keys for _, keys in steps)
+        # Each device's frames at one keyboard, after its own language and "start game".
+        frames = {window: one_keyboard_frames(browser, 'ds' + shared + '\r'),
+                  page: one_keyboard_frames(browser, 'es' + shared + '\rn\r')}
+        readers = {window: window.frame, page: page.screen}
+        names = {window: 'the window', page: 'the page'}
 
-        shown, alone = page.screen(), one_keyboard_frame(browser, 'e' + GAME)
-        check(shown == alone, f'the page\'s last frame is the one of one keyboard: {shown} against {alone}')
+        def shows(device, keys_before, what):
+            # The frame at one keyboard once the two front-door keys and `keys_before` keys
+            # have been taken.
+            await_frame(readers[device], frames[device][keys_before], f'{names[device]}: {what}')
+
+        # Both seated, at their language prompts; each device its own front door, and the
+        # window, first at "start game", says that it waits for the page.
+        for device in (window, page):
+            shows(device, 0, 'the language prompt')
+        window.send('d')
+        page.send('e')
+        shows(window, 1, 'the menu')
+        window.send('s')
+        window.await_text('Warte, bis das andere Gerät das Spiel startet...')
+        page.send('s')
+
+        # Each key once its device shows what one keyboard shows before it.
+        taken = 2
+        for number, (device, keys) in enumerate(steps):
+            shows(device, taken, f'before {keys!r}')
+            if number == len(steps) - 1:
+                coins = [(int(column), 1 + n // 2) for n, column in enumerate(MOVES[:-1])]
+                window.await_pixels('each coin in its player\'s colour',
+                                    [('--pixel', *coin_edge(*coin), GREEN if n % 2 == 0 else MAGENTA)
+                                     for n, coin in enumerate(coins)])
+            device.send(keys)
+            taken += len(keys)
+        for device in (window, page):
+            shows(device, taken, 'the result')
         window.await_text('Ann hat das Spiel gewonnen!')
-        await_frame(window.frame, one_keyboard_frame(browser, 'd' + GAME), 'the window\'s last frame as at one keyboard')
 
         # Each device's own key at the result; "n" on the page ends the window with its line.
-        take_turns([(window, '\r', window), (page, '\r', None)])
-        window.await_text('Noch`n Spiel? [J/N]')
-        take_turns([(page, 'n\r', window)])
-        shown, alone = page.screen(), one_keyboard_frame(browser, 'e' + GAME + '\rn\r')
-        check(shown == alone, f'the page\'s farewell is the one of one keyboard: {shown} against {alone}')
+        window.send('\r')
+        page.send('\r')
+        for device in (window, page):
+            shows(device, taken + 1, 'the replay prompt')
+        page.send('n\r')
+        shows(page, taken + 3, 'the farewell')
         window.await_text('Ben hat das Spiel verlassen.')
         page.send('x')
         browser.wait_for(browser.ended, 'the page\'s end')
@@ -113,6 +127,10 @@ def test(browser):
         window.send('\r')
         code = window.exit_code()
         check(code == 0, f'the window\'s program ends with 0, not {code}: {window.errors()}')
+    except Failure:
+        if window:
+            print('the window shows:\n' + '\n'.join(window.rows()), file=sys.stderr)
+        raise
     finally:
         for device in (window, display):
             if device:

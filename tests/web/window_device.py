@@ -4,7 +4,6 @@ key, and its screenshots read by the window tools of the end-to-end tests (gfx_s
 for the rows of the text screen, gfx_pixels_check for pixels and for the PNG that gives the
 frame's colour numbers, hashed as the pages' tests hash a frame)."""
 
-import hashlib
 import os
 import re
 import subprocess
@@ -96,7 +95,7 @@ class Display:
 
 class Window:
     """drobbletop-gfx with `arguments` on the display, its window at the screen's top left;
-    `variables` added to its environment. Its screen is a digest of its screenshot."""
+    `variables` added to its environment."""
 
     def __init__(self, display, folder, arguments, variables=None):
         self.folder = folder
@@ -138,13 +137,6 @@ class Window:
         """A screenshot of the window in the folder; None once the window is gone."""
         path = os.path.join(self.folder, 'window.xwd')
         return path if self.x('xwd', '-id', self.id, '-silent', '-out', path).returncode == 0 else None
-
-    def screen(self):
-        path = self.shot()
-        if path is None:
-            return ''
-        with open(path, 'rb') as file:
-            return hashlib.sha1(file.read()).hexdigest()
 
     def rows(self):
         """The 25 rows of its text screen as gfx_screen_check reads them ('_' at the cursor)."""
