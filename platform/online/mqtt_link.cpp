@@ -222,9 +222,18 @@ void MqttLink::close(int boundMilliseconds) {
            })) {
         publishOutbox();
     }
-    if (!connected_) return;
-    // Nothing is on its way any more (or the bound is spent): Paho's own wait for it would end
-    // only at its thread's next turn, a second or more later.
+    if (connected_) disconnect(end);
+    // The client goes now, not in the destructor: a program ends with exit(), whose handlers
+    // (OpenSSL's cleanup among them, registered once the link had used it) run before the
+    // destructors of objects made earlier, and a client still connected then writes its
+    // goodbye with OpenSSL gone (a WebSocket frame takes its mask from OpenSSL's RAND_bytes).
+    if (client_) paho_->destroy(&client_);
+    connecting_ = connected_ = false;
+}
+
+// Nothing is on its way any more (or the bound is spent): Paho's own wait for it would end
+// only at its thread's next turn, a second or more later.
+void MqttLink::disconnect(std::int64_t end) {
     MQTTAsync_disconnectOptions options = MQTTAsync_disconnectOptions_initializer;
     options.timeout = 0;
     options.onSuccess = onDisconnected;

@@ -60,7 +60,8 @@ public:
     std::optional<std::int64_t> wakeTime() const;
 
     // Publishes that this device left, then disconnects: returns once the broker has the
-    // goodbye and the connection is closed, or after `boundMilliseconds` at most.
+    // goodbye and the connection is closed, or after `boundMilliseconds` at most; lets the
+    // library's client go: the link connects no more.
     void close(int boundMilliseconds);
 
     // Events and messages the inbox could not keep.
@@ -69,6 +70,7 @@ public:
 private:
     void startConnect(int timeoutSeconds);
     void publishOutbox();
+    void disconnect(std::int64_t end);  // by the link clock's time `end`
     // Waits on the descriptor until `done` holds for an event, at most `boundMilliseconds`.
     template <class Done>
     bool waitFor(int boundMilliseconds, Done done);
