@@ -3,6 +3,7 @@
 #include "online/session.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <type_traits>
 
@@ -41,6 +42,34 @@ bool stopped(const Session& s) { return s.outOfStep || s.linkGaveUp || s.seat ==
 // are still read and played, so that its last coin shows before the news that it left.
 bool ended(const Session& s) { return stopped(s) || s.peerGone; }
 
+// ---- the game's end on the broker ----
+
+// The retained topics, each a bit of Session::clearing.
+constexpr std::array<TopicName, 4> RETAINED{{
+    {Seat::Player1, Channel::State},
+    {Seat::Player1, Channel::Presence},
+    {Seat::Player2, Channel::State},
+    {Seat::Player2, Channel::Presence},
+}};
+
+std::uint8_t retainedBit(Seat seat, Channel channel) {
+    const auto at = std::find(RETAINED.begin(), RETAINED.end(), TopicName{seat, channel});
+    return static_cast<std::uint8_t>(1u << (at - RETAINED.begin()));
+}
+
+std::uint8_t bothRetained(Seat seat) { return retainedBit(seat, Channel::State) | retainedBit(seat, Channel::Presence); }
+
+// A device that left empties what it keeps on the broker, but for its "left" while the other
+// device may still come back to read it. It empties what the other device keeps there too
+// when that one is away or gone: a device that comes back publishes its own again.
+void clearAtTheEnd(Session& s) {
+    if (!publishes(s)) return;
+    const bool peerMayReadIt = s.peer && !s.peerGone;
+    s.presenceDirty = peerMayReadIt;
+    s.clearing |= peerMayReadIt ? retainedBit(ownSeat(s), Channel::State) : bothRetained(ownSeat(s));
+    if (s.peer && (s.peerGone || s.peerLost)) s.clearing |= bothRetained(otherSeat(s));
+}
+
 // ---- the rate of keys: a bucket of tokens, refilled at `perSecond`, holding one second's worth.
 
 bool takeToken(KeyRate& rate, int perSecond, std::int64_t now) {
@@ -69,6 +98,13 @@ void resendFromAcknowledged(Session& s, std::int64_t now) {
     s.lastProgress = now;
 }
 
+void peerLeft(Session& s) {
+    s.peerGone = true;
+    tell(s, SessionEventKind::PeerLeft);
+    // Both have left: neither needs the other's "left" any more.
+    if (s.leaving) clearAtTheEnd(s);
+}
+
 void peerPresence(Session& s, const Presence& p, std::int64_t now) {
     if (p.epoch < s.peerEpoch) return count(s, Ignored::Stale);
     const bool newConnection = p.epoch > s.peerEpoch;
@@ -87,10 +123,7 @@ void peerPresence(Session& s, const Presence& p, std::int64_t now) {
             if (!s.peerDeadline) s.peerDeadline = now + PATIENCE_MILLISECONDS;
             tell(s, SessionEventKind::PeerLost);
             break;
-        case PresenceKind::Left:
-            s.peerGone = true;
-            tell(s, SessionEventKind::PeerLeft);
-            break;
+        case PresenceKind::Left: return peerLeft(s);
     }
 }
 
@@ -169,7 +202,7 @@ void peerKey(Session& s, const KeyMessage& k, std::int64_t now) {
 // device, so this device publishes its own again.
 void someoneOnOwnSeat(Session& s, Channel channel) {
     count(s, Ignored::Foreign);
-    if (!publishes(s)) return;
+    if (!publishes(s) || s.leaving) return;
     if (channel == Channel::State) s.stateDirty = true;
     if (channel == Channel::Presence) s.presenceDirty = true;
 }
@@ -196,6 +229,15 @@ void otherSeatMessage(Session& s, const Message& m, std::int64_t now) {
         case MessageKind::Key:
             return fromPeer && isPlayer(s) ? peerKey(s, m.key, now) : count(s, Ignored::Foreign);
     }
+}
+
+// A topic emptied on the broker: the other device's presence gone with the end of its game
+// (as good as its "left"), or someone emptying what this device keeps there. The presence of
+// a device that is away was emptied by another one, this one among them.
+void emptied(Session& s, TopicName name) {
+    if (name.channel == Channel::Keys) return count(s, Ignored::Malformed);
+    if (name.seat == ownSeat(s)) return someoneOnOwnSeat(s, name.channel);
+    if (name.channel == Channel::Presence && s.peer && !s.peerLost && !s.peerGone) peerLeft(s);
 }
 
 // A device of another protocol version claiming seat 2, or a creator of one.
@@ -293,9 +335,12 @@ void sessionConnectionLost(Session& s, std::int64_t now) {
 }
 
 void sessionMessage(Session& s, std::string_view topic, std::string_view payload, std::int64_t now) {
-    if (stopped(s)) return;
+    // A device that left still hears whether the other one left too, to empty the broker of both.
+    if (stopped(s) && !(s.leaving && !s.peerGone)) return;
     const auto name = parseTopic(s.setup.code, topic);
     if (!name) return count(s, Ignored::OtherTopic);
+    if (s.leaving && !(name->seat == otherSeat(s) && name->channel == Channel::Presence)) return;
+    if (payload.empty()) return emptied(s, *name);
     Message m;
     switch (decodeMessage(payload, m)) {
         case Decoding::Refused: return count(s, Ignored::Malformed);
@@ -331,7 +376,15 @@ bool nextOutgoing(Session& s, std::int64_t now, Outgoing& out) {
         writeOut(s, Channel::State, stateMessage(s), false, out);
         return true;
     }
-    return publishes(s) && nextKey(s, now, out);
+    if (publishes(s) && nextKey(s, now, out)) return true;
+    if (s.clearing != 0) {
+        // An empty retained message: the broker forgets what it kept on the topic.
+        const int bit = std::countr_zero(s.clearing);
+        s.clearing &= static_cast<std::uint8_t>(s.clearing - 1);
+        out = {topicOf(s.setup.code, RETAINED[bit]), {}, true, 1};
+        return true;
+    }
+    return false;
 }
 
 bool sessionWantsLink(const Session& s) { return !s.linkGaveUp && !s.leaving && s.seat != SessionSeat::Refused; }
@@ -405,7 +458,7 @@ void sessionReady(Session& s, std::uint32_t game) {
 void sessionLeave(Session& s) {
     if (s.leaving) return;
     s.leaving = true;
-    s.presenceDirty = publishes(s);
+    clearAtTheEnd(s);
 }
 
 std::optional<SessionEvent> nextSessionEvent(Session& s) {

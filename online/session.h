@@ -115,6 +115,7 @@ struct Session {
     std::optional<std::int64_t> linkLostSince;
     bool linkGaveUp = false;
     bool leaving = false;
+    std::uint8_t clearing = 0;  // retained topics to empty at the game's end: bits of the seats' states and presences
     bool presenceDirty = false;
     bool stateDirty = false;
     std::uint32_t ready = 0;
@@ -185,7 +186,10 @@ void sessionCoinDropped(Session& session, std::uint64_t gameHash, const GameReco
 void sessionRecord(Session& session, const GameRecord& record);
 // This device chose "start game": it is ready for game `game` (1, 2, ...).
 void sessionReady(Session& session, std::uint32_t game);
-// The player quit, said no or closed: publish that this device left.
+// The player quit, said no or closed: publish that this device left. What this device keeps
+// on the broker goes at the game's end (an empty retained message on each topic), and with it
+// what a device gone for good left there; only a "left" stays while the other device may still
+// come back to read it, until that device ends in turn.
 void sessionLeave(Session& session);
 
 std::optional<SessionEvent> nextSessionEvent(Session& session);

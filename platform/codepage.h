@@ -35,11 +35,17 @@ inline constexpr std::array<char32_t, 128> UPPER_HALF = {
     U'\u00AD', U'±', U'‗', U'¾', U'¶', U'§', U'÷', U'¸', U'°', U'¨', U'·', U'¹', U'³', U'²', U'■', U'\u00A0',
 };
 
+// Never defined and not constexpr: a literal that reaches one of them stops the compilation,
+// which names it (with no throw, which the pages' build, compiled without exceptions, refuses).
+void characterNotInCodePage850();
+void literalNotUtf8();
+
 consteval std::uint8_t byteOf(char32_t ch) {
     if (ch < 0x80) return static_cast<std::uint8_t>(ch);
     for (std::size_t i = 0; i < UPPER_HALF.size(); ++i)
         if (UPPER_HALF[i] == ch) return static_cast<std::uint8_t>(0x80 + i);
-    throw "character not in code page 850";  // stops the compilation
+    characterNotInCodePage850();
+    return 0;
 }
 
 template <std::size_t N>
@@ -50,7 +56,7 @@ struct Literal {
         const std::string_view text(utf8, N - 1);
         for (std::size_t at = 0; at < text.size();) {
             const std::optional<char32_t> ch = decodeUtf8(text, at);
-            if (!ch) throw "not UTF-8";  // stops the compilation
+            if (!ch) literalNotUtf8();
             bytes[length++] = static_cast<char>(byteOf(*ch));
         }
     }

@@ -9,9 +9,6 @@
 
 namespace {
 
-// How long leaving waits for the broker to take the news.
-constexpr int LEAVE_BOUND_MILLISECONDS = 2000;
-
 NetworkKey networkKeyOf(KeyPress key) { return {key.code, key.extended}; }
 
 GameResult resultOf(std::uint8_t result) {

@@ -14,6 +14,9 @@
 // Drops the keys this device's host holds: keys typed while the game waits for the network.
 void dropHostKeys(Host& host);
 
+// How long leaving waits for the broker to take the news.
+inline constexpr int LEAVE_BOUND_MILLISECONDS = 2000;
+
 class OnlineGame final : public SharedGame {
 public:
     // Both must outlive the game. Installs itself as the process's shared game.

@@ -61,6 +61,15 @@ void tellIgnored() {
     std::fprintf(stderr, "drobbletop: online, %.*s\n", static_cast<int>(line.length), line.chars.data());
 }
 
+// A program ends with exit() also on Ctrl+C, SIGTERM, a hang-up or the window's close button:
+// the other device is then told at once that this one left (rather than by its will, and 60 s
+// later that it did not come back), and the link closes before OpenSSL's own clean-up, which
+// was registered while connecting and so runs after this.
+void leaveAtExit() {
+    if (parts.game) return parts.game->leave();
+    if (parts.link) parts.link->close(LEAVE_BOUND_MILLISECONDS);
+}
+
 const char* failureLine(LinkFailure failure) {
     switch (failure) {
         case LinkFailure::Unreachable: return "the broker cannot be reached";
@@ -83,6 +92,7 @@ void connectOnline(const StartOptions& options, OnlineEdition edition, const cha
     parts.link = std::make_unique<MqttLink>(parts.broker, credentialsFromEnvironment(), parts.session, hostClock);
     if (const std::optional<LinkFailure> failure = parts.link->connect(CONNECT_BOUND_MILLISECONDS))
         failBeforeScreen(program, failureLine(*failure));
+    std::atexit(leaveAtExit);
 }
 
 void seatOnline(const StartOptions& options, const char* program) {

@@ -3,7 +3,11 @@
 // and the joiner's coins in turn. For every coin the time from the key on one device to the
 // other device's settled screen (the last byte before it falls quiet), as the median and the
 // 99th percentile, beside the key to the own settled screen in a game at one keyboard. Also
-// the resident memory at the move prompt, online (the creator) and at one keyboard.
+// the memory at the move prompt, online (the creator) and at one keyboard: resident, and of it
+// the anonymous pages (heap, stacks, the libraries' relocated data: not the code of files, which
+// the kernel can share and drop), through mqtt:// and through mqtts:// (TLS, with a throw-away
+// CA), which maps OpenSSL; and the
+// time from "n" at the last replay prompt to the farewell, where an online device leaves.
 #include <sys/stat.h>
 
 #include <chrono>
@@ -31,9 +35,20 @@ constexpr std::chrono::milliseconds SCREEN_TIMEOUT{10000};
 constexpr std::chrono::milliseconds QUIET{40};
 constexpr std::size_t WRITTEN_CODE = 19;  // XXXX-XXXX-XXXX-XXXX
 
+// The memory at the move prompt, once per game.
+struct Memory {
+    std::vector<double> residentMib, anonymousMib;
+
+    void note(pid_t pid) {
+        residentMib.push_back(statusKib(pid, "VmRSS:") / 1024.0);
+        anonymousMib.push_back(statusKib(pid, "RssAnon:") / 1024.0);
+    }
+};
+
 struct Figures {
-    std::vector<double> remoteMs, localMs;
-    std::vector<double> onlineMib, aloneMib;
+    std::vector<double> remoteMs, localMs;  // of the games through mqtt://
+    Memory online, tls, alone;
+    std::vector<double> onlineLeaveMs, aloneLeaveMs;  // "n" at the replay prompt to the farewell
 };
 
 double milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
@@ -64,10 +79,10 @@ bool step(const std::vector<PtySession*>& sessions, std::string_view key, std::s
 }
 
 // The join command as a script, since the pseudo-terminal starts a program with one argument.
-std::string joinScript(const std::string& folder, const std::string& program, int port, const std::string& code) {
+std::string joinScript(const std::string& folder, const std::string& program, const std::string& online,
+                       const std::string& code) {
     const std::string script = folder + "/join.sh";
-    std::ofstream(script) << "#!/bin/sh\nexec '" << program << "' --online=mqtt://127.0.0.1:" << port
-                          << " --join=" << code << "\n";
+    std::ofstream(script) << "#!/bin/sh\nexec '" << program << "' " << online << " --join=" << code << "\n";
     chmod(script.c_str(), 0700);
     return script;
 }
@@ -81,13 +96,15 @@ std::optional<std::string> invitedCode(PtySession& creator) {
     return output.substr(at, WRITTEN_CODE);
 }
 
-// The games of two devices: each coin timed on the other device's screen.
-bool playOnline(const std::string& program, TestBroker& broker, Figures& figures) {
-    const std::string online = "--online=mqtt://127.0.0.1:" + std::to_string(broker.port());
+// The games of two devices through the broker of `scheme` (mqtt or mqtts): each coin timed on
+// the other device's screen, into `figures` where it is given.
+bool playOnline(const std::string& program, TestBroker& broker, const char* scheme, Memory& memory,
+                Figures* figures) {
+    const std::string online = std::string("--online=") + scheme + "://127.0.0.1:" + std::to_string(broker.port());
     PtySession creator(program, 80, 25, "xterm-256color", online.c_str());
     const std::optional<std::string> code = invitedCode(creator);
     if (!code) return false;
-    PtySession joiner(joinScript(broker.folder(), program, broker.port(), *code), 80, 25);
+    PtySession joiner(joinScript(broker.folder(), program, online, *code), 80, 25);
     const std::vector<PtySession*> both = {&creator, &joiner};
     if (!step(both, "", "_e_nglish") || !step(both, "e", "_e_nd")) return false;
     for (int game = 0; game < GAMES; ++game) {
@@ -98,7 +115,7 @@ bool playOnline(const std::string& program, TestBroker& broker, Figures& figures
             !creator.readUntil("Round:", SCREEN_TIMEOUT))
             return false;
         for (PtySession* session : both) session->settle(QUIET);
-        figures.onlineMib.push_back(statusKib(creator.pid(), "VmRSS:") / 1024.0);
+        memory.note(creator.pid());
         for (std::size_t move = 0; move + 1 < DRAW_GAME.size(); ++move) {
             PtySession& mover = move % 2 == 0 ? creator : joiner;
             PtySession& other = move % 2 == 0 ? joiner : creator;
@@ -106,14 +123,18 @@ bool playOnline(const std::string& program, TestBroker& broker, Figures& figures
             mover.send(DRAW_GAME.substr(move, 1));
             const std::optional<Clock::time_point> shown = settledAfterChange(other);
             if (!shown) return false;
-            figures.remoteMs.push_back(milliseconds(*shown - sent));
+            if (figures) figures->remoteMs.push_back(milliseconds(*shown - sent));
             mover.settle(QUIET);
         }
         if (!step({&creator}, DRAW_GAME.substr(DRAW_GAME.size() - 1), "!") || !joiner.readUntil("!", SCREEN_TIMEOUT) ||
             !step(both, "x", "[Y/N]"))
             return false;
     }
-    return step(both, "n", "later...");
+    // "n" on one device: its farewell once the broker has its goodbye; the other one is told.
+    const Clock::time_point said = Clock::now();
+    if (!step({&joiner}, "n", "later...")) return false;
+    if (figures) figures->onlineLeaveMs.push_back(milliseconds(Clock::now() - said));
+    return creator.readUntil("later...", SCREEN_TIMEOUT);
 }
 
 // The same games at one keyboard: each coin timed on the own screen.
@@ -126,7 +147,7 @@ bool playAlone(const std::string& program, Figures& figures) {
             !step({&session}, "Ben\r", "Round:"))
             return false;
         session.settle(QUIET);
-        figures.aloneMib.push_back(statusKib(session.pid(), "VmRSS:") / 1024.0);
+        figures.alone.note(session.pid());
         for (std::size_t move = 0; move + 1 < DRAW_GAME.size(); ++move) {
             const Clock::time_point sent = Clock::now();
             session.send(DRAW_GAME.substr(move, 1));
@@ -137,17 +158,35 @@ bool playAlone(const std::string& program, Figures& figures) {
         if (!step({&session}, DRAW_GAME.substr(DRAW_GAME.size() - 1), "!") || !step({&session}, "x", "[Y/N]"))
             return false;
     }
-    return step({&session}, "n", "later...");
+    const Clock::time_point said = Clock::now();
+    if (!step({&session}, "n", "later...")) return false;
+    figures.aloneLeaveMs.push_back(milliseconds(Clock::now() - said));
+    return true;
 }
 
 }  // namespace
+
+// A memory row: the median online above the median at one keyboard.
+void reportMemoryAbove(const char* what, const std::vector<double>& online, const std::vector<double>& alone,
+                       Target target) {
+    reportRow(what, "MiB", {median(online) - median(alone), median(alone), static_cast<int>(online.size())}, target);
+}
 
 int main() {
     const std::string program = besideThisProgram("drobbletop-txt");
     TestBroker broker;
     broker.start();
+    TestBroker certificates;  // for its folder
+    if (!makeCertificates(certificates.folder())) {
+        std::fprintf(stderr, "bench_online_txt: openssl made no certificates\n");
+        return 1;
+    }
+    TestBroker tlsBroker(tlsListener(certificates.folder()));
+    tlsBroker.start();
+    setenv("DROBBLETOP_BROKER_CA", (certificates.folder() + "/ca.crt").c_str(), 1);
     Figures figures;
-    if (!playOnline(program, broker, figures) || !playAlone(program, figures)) {
+    if (!playOnline(program, broker, "mqtt", figures.online, &figures) || !playAlone(program, figures) ||
+        !playOnline(program, tlsBroker, "mqtts", figures.tls, nullptr)) {
         std::fprintf(stderr, "bench_online_txt: the games did not reach their screens\n");
         return 1;
     }
@@ -159,9 +198,21 @@ int main() {
               {median(figures.remoteMs), median(figures.localMs), samples}, atMost(20));
     reportRow("online txt: the same, 99th percentile", "ms",
               {percentile(figures.remoteMs, 99), percentile(figures.localMs, 99), samples}, atMost(50));
-    reportSpread("online txt: resident memory at the move prompt", "online", figures.onlineMib, "MiB");
-    reportSpread("online txt: resident memory at the move prompt", "one keyboard", figures.aloneMib, "MiB");
-    reportRow("online txt: resident memory at the move prompt, above one keyboard", "MiB",
-              {median(figures.onlineMib) - median(figures.aloneMib), median(figures.aloneMib), GAMES}, atMost(2));
+    // How long leaving holds the player up: no target of its own, it is there to be seen.
+    reportRow("online txt: \"n\" at the replay prompt to the farewell", "ms",
+              {median(figures.onlineLeaveMs), median(figures.aloneLeaveMs), 1}, noTarget());
+    for (const auto& [what, memory] : {std::pair{"online", &figures.online}, {"online over TLS", &figures.tls},
+                                       {"one keyboard", &figures.alone}}) {
+        reportSpread("online txt: resident memory at the move prompt", what, memory->residentMib, "MiB");
+        reportSpread("online txt: anonymous resident memory at the move prompt", what, memory->anonymousMib, "MiB");
+    }
+    reportMemoryAbove("online txt: resident memory at the move prompt, above one keyboard", figures.online.residentMib,
+                      figures.alone.residentMib, atMost(2));
+    reportMemoryAbove("online txt: the same through mqtts://, above one keyboard", figures.tls.residentMib,
+                      figures.alone.residentMib, noTarget());
+    // Most of what TLS adds is OpenSSL's code, pages of files that every program using it
+    // shares; what the program holds of its own is its anonymous memory.
+    reportMemoryAbove("online txt: anonymous memory through mqtts://, above one keyboard", figures.tls.anonymousMib,
+                      figures.alone.anonymousMib, atMost(2));
     return 0;
 }

@@ -2,22 +2,37 @@
 #include "platform/online/link_inbox.h"
 
 #include <sys/eventfd.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
-#include <algorithm>
+#include <new>
+#include <type_traits>
 
-LinkInbox::LinkInbox() : wake_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
+namespace {
+
+constexpr std::size_t MAPPED_BYTES = LinkInbox::CAPACITY * sizeof(LinkEvent);
+
+// Slots are reused without being destroyed, and copied out whole.
+static_assert(std::is_trivially_destructible_v<LinkEvent> && std::is_trivially_copyable_v<LinkEvent>);
+
+}  // namespace
+
+LinkInbox::LinkInbox() : wake_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
+    void* slots = mmap(nullptr, MAPPED_BYTES, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (slots != MAP_FAILED) events_ = static_cast<LinkEvent*>(slots);
+}
 
 LinkInbox::~LinkInbox() {
+    if (events_) munmap(events_, MAPPED_BYTES);
     if (wake_ >= 0) close(wake_);
 }
 
 bool LinkInbox::reserve(LinkEvent*& slot) {
-    if (count_ == events_.size()) {
+    if (!events_ || count_ == CAPACITY) {
         ++dropped_;
         return false;
     }
-    slot = &events_[(first_ + count_) % events_.size()];
+    slot = new (&events_[(first_ + count_) % CAPACITY]) LinkEvent{};
     return true;
 }
 
@@ -54,10 +69,11 @@ bool LinkInbox::pop(LinkEvent& event) {
     std::lock_guard guard(lock_);
     if (count_ == 0) return false;
     event = events_[first_];
-    first_ = (first_ + 1) % events_.size();
+    first_ = (first_ + 1) % CAPACITY;
     --count_;
     // Read the counter only when the ring is empty, so that it stays readable while anything waits.
     if (count_ == 0) {
+        first_ = 0;
         std::uint64_t pending = 0;
         [[maybe_unused]] const auto got = read(wake_, &pending, sizeof pending);
     }

@@ -3,7 +3,6 @@
 // anything waits, so that the terminal's poll (or the window's event thread) can wait on it.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
@@ -20,7 +19,8 @@ enum class LinkFailure : std::uint8_t {
     Other,
 };
 
-enum class LinkEventKind : std::uint8_t { Connected, ConnectFailed, ConnectionLost, Message, Disconnected };
+// Delivered: while the link closes, a message is on the broker (or will never be).
+enum class LinkEventKind : std::uint8_t { Connected, ConnectFailed, ConnectionLost, Message, Delivered, Disconnected };
 
 struct LinkEvent {
     LinkEventKind kind = LinkEventKind::Message;
@@ -56,7 +56,11 @@ private:
     void commit();
 
     mutable std::mutex lock_;
-    std::array<LinkEvent, CAPACITY> events_{};
+    // The slots, mapped from the kernel: each page takes memory once a slot on it is first
+    // written. The ring starts over at its first slot whenever it empties, so that only as
+    // many slots take memory as the longest queue ever held (a few in play, against 140 KiB
+    // for all). None when the mapping failed: then everything is dropped (counted).
+    LinkEvent* events_ = nullptr;
     std::size_t first_ = 0;
     std::size_t count_ = 0;
     std::uint32_t dropped_ = 0;

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
 
 #include "platform/online/tcp_no_delay.h"
 #include "platform/online/tcp_probe.h"
@@ -59,26 +58,19 @@ std::int64_t nextReconnectDelay(std::int64_t previous) {
 
 MqttLink::MqttLink(const BrokerAddress& address, const LinkCredentials& credentials, Session& session, LinkClock clock)
     : address_(address), credentials_(credentials), session_(session), clock_(clock),
-      filter_(gameTopicFilter(session.setup.code).view()) {
-    // OpenSSL 3 initializes itself when first used; Paho's own initialization of it loads
-    // all of its error strings, 1.5 MiB of resident memory for texts the game never shows.
-    static std::once_flag initialized;
-    std::call_once(initialized, [] {
-        MQTTAsync_init_options options = MQTTAsync_init_options_initializer;
-        options.do_openssl_init = 0;
-        MQTTAsync_global_init(&options);
-    });
+      paho_(pahoLibrary(usesTls(address.scheme))), filter_(gameTopicFilter(session.setup.code).view()) {
     char clientId[32];
     std::snprintf(clientId, sizeof clientId, "drobbletop-%016llx", static_cast<unsigned long long>(session.setup.device));
     MQTTAsync_createOptions options = MQTTAsync_createOptions_initializer;
     options.sendWhileDisconnected = 0;
-    MQTTAsync_createWithOptions(&client_, libraryServerUri(address).c_str(), clientId, MQTTCLIENT_PERSISTENCE_NONE, nullptr,
-                                &options);
-    MQTTAsync_setCallbacks(client_, this, onConnectionLost, onMessage, nullptr);
+    if (!paho_) return;
+    paho_->createWithOptions(&client_, libraryServerUri(address).c_str(), clientId, MQTTCLIENT_PERSISTENCE_NONE, nullptr,
+                             &options);
+    if (client_) paho_->setCallbacks(client_, this, onConnectionLost, onMessage, nullptr);
 }
 
 MqttLink::~MqttLink() {
-    if (client_) MQTTAsync_destroy(&client_);
+    if (client_) paho_->destroy(&client_);
 }
 
 void MqttLink::startConnect(int timeoutSeconds) {
@@ -112,7 +104,7 @@ void MqttLink::startConnect(int timeoutSeconds) {
     options.onSuccess = onConnected;
     options.onFailure = onConnectFailed;
     options.context = this;
-    connecting_ = MQTTAsync_connect(client_, &options) == MQTTASYNC_SUCCESS;
+    connecting_ = paho_->connect(client_, &options) == MQTTASYNC_SUCCESS;
     if (!connecting_) inbox_.push(LinkEventKind::ConnectFailed, LinkFailure::Other);
 }
 
@@ -170,6 +162,8 @@ void MqttLink::handle(const LinkEvent& event) {
         case LinkEventKind::Message:
             sessionMessage(session_, event.topic.view(), event.payload.view(), now);
             break;
+        case LinkEventKind::Delivered:
+            break;
         case LinkEventKind::Disconnected:
             connected_ = false;
             break;
@@ -203,20 +197,50 @@ void MqttLink::publishOutbox() {
         message.qos = out.qos;
         message.retained = out.retained ? 1 : 0;
         const std::string topic(out.topic.view());
-        MQTTAsync_sendMessage(client_, topic.c_str(), &message, nullptr);
+        MQTTAsync_responseOptions followed = MQTTAsync_responseOptions_initializer;
+        followed.onSuccess = onDelivered;
+        followed.onFailure = onNotDelivered;
+        followed.context = this;
+        if (paho_->sendMessage(client_, topic.c_str(), &message, &followed) == MQTTASYNC_SUCCESS)
+            lastSent_ = followed.token;
     }
 }
 
 void MqttLink::close(int boundMilliseconds) {
+    const std::int64_t end = clock_() + boundMilliseconds;
     sessionLeave(session_);
+    closing_ = true;
+    // The goodbye is on the broker once the last message is (QoS 1 keeps their order). What the
+    // other device's own goodbye asks for goes out too: the broker hands it to this device
+    // before the answer to this device's last message when it came first.
+    LinkEvent came;
+    while (inbox_.pop(came)) handle(came);
     publishOutbox();
-    if (!connected_) return;
+    const auto onItsWay = [this] { return lastSent_ && paho_->isComplete(client_, *lastSent_) != MQTTASYNC_TRUE; };
+    while (connected_ && onItsWay() && waitFor(static_cast<int>(end - clock_()), [](const LinkEvent& event) {
+               return event.kind == LinkEventKind::Delivered || event.kind == LinkEventKind::ConnectionLost;
+           })) {
+        publishOutbox();
+    }
+    if (connected_) disconnect(end);
+    // The client goes now, not in the destructor: a program ends with exit(), whose handlers
+    // (OpenSSL's cleanup among them, registered once the link had used it) run before the
+    // destructors of objects made earlier, and a client still connected then writes its
+    // goodbye with OpenSSL gone (a WebSocket frame takes its mask from OpenSSL's RAND_bytes).
+    if (client_) paho_->destroy(&client_);
+    connecting_ = connected_ = false;
+}
+
+// Nothing is on its way any more (or the bound is spent): Paho's own wait for it would end
+// only at its thread's next turn, a second or more later.
+void MqttLink::disconnect(std::int64_t end) {
     MQTTAsync_disconnectOptions options = MQTTAsync_disconnectOptions_initializer;
-    options.timeout = boundMilliseconds;  // for what is still on its way
+    options.timeout = 0;
     options.onSuccess = onDisconnected;
     options.context = this;
-    if (MQTTAsync_disconnect(client_, &options) != MQTTASYNC_SUCCESS) return;
-    waitFor(boundMilliseconds, [](const LinkEvent& event) { return event.kind == LinkEventKind::Disconnected; });
+    if (paho_->disconnect(client_, &options) != MQTTASYNC_SUCCESS) return;
+    waitFor(static_cast<int>(std::max<std::int64_t>(0, end - clock_())),
+            [](const LinkEvent& event) { return event.kind == LinkEventKind::Disconnected; });
 }
 
 // ---- on the library's thread ----
@@ -225,7 +249,7 @@ void MqttLink::onConnected(void* context, MQTTAsync_successData*) {
     auto* link = static_cast<MqttLink*>(context);
     sendAtOnceToPort(link->address_.port);
     link->inbox_.push(LinkEventKind::Connected);
-    MQTTAsync_subscribe(link->client_, link->filter_.c_str(), 1, nullptr);
+    link->paho_->subscribe(link->client_, link->filter_.c_str(), 1, nullptr);
 }
 
 void MqttLink::onConnectFailed(void* context, MQTTAsync_failureData* response) {
@@ -242,16 +266,27 @@ void MqttLink::onDisconnected(void* context, MQTTAsync_successData*) {
     static_cast<MqttLink*>(context)->inbox_.push(LinkEventKind::Disconnected);
 }
 
+void MqttLink::onDelivered(void* context, MQTTAsync_successData*) {
+    auto* link = static_cast<MqttLink*>(context);
+    if (link->closing_) link->inbox_.push(LinkEventKind::Delivered);
+}
+
+void MqttLink::onNotDelivered(void* context, MQTTAsync_failureData*) {
+    auto* link = static_cast<MqttLink*>(context);
+    if (link->closing_) link->inbox_.push(LinkEventKind::Delivered);
+}
+
 void MqttLink::onConnectionLost(void* context, char* cause) {
-    if (cause) MQTTAsync_free(cause);
-    static_cast<MqttLink*>(context)->inbox_.push(LinkEventKind::ConnectionLost);
+    auto* link = static_cast<MqttLink*>(context);
+    if (cause) link->paho_->free(cause);
+    link->inbox_.push(LinkEventKind::ConnectionLost);
 }
 
 int MqttLink::onMessage(void* context, char* topicName, int topicLength, MQTTAsync_message* message) {
     auto* link = static_cast<MqttLink*>(context);
     const std::size_t length = topicLength > 0 ? static_cast<std::size_t>(topicLength) : std::strlen(topicName);
     link->inbox_.pushMessage({topicName, length}, {static_cast<const char*>(message->payload), static_cast<std::size_t>(message->payloadlen)});
-    MQTTAsync_freeMessage(&message);
-    MQTTAsync_free(topicName);
+    link->paho_->freeMessage(&message);
+    link->paho_->free(topicName);
     return 1;
 }

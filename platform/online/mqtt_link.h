@@ -18,6 +18,7 @@
 #include "online/broker_address.h"
 #include "online/session.h"
 #include "platform/online/link_inbox.h"
+#include "platform/online/paho_library.h"
 
 // What only the environment gives: the password (never on the command line, never printed)
 // and the file of the CA to check the broker's certificate with instead of the system's.
@@ -58,7 +59,9 @@ public:
     void service();
     std::optional<std::int64_t> wakeTime() const;
 
-    // Publishes that this device left, then disconnects, waiting at most `boundMilliseconds`.
+    // Publishes that this device left, then disconnects: returns once the broker has the
+    // goodbye and the connection is closed, or after `boundMilliseconds` at most; lets the
+    // library's client go: the link connects no more.
     void close(int boundMilliseconds);
 
     // Events and messages the inbox could not keep.
@@ -67,6 +70,7 @@ public:
 private:
     void startConnect(int timeoutSeconds);
     void publishOutbox();
+    void disconnect(std::int64_t end);  // by the link clock's time `end`
     // Waits on the descriptor until `done` holds for an event, at most `boundMilliseconds`.
     template <class Done>
     bool waitFor(int boundMilliseconds, Done done);
@@ -75,6 +79,8 @@ private:
     static void onConnected(void* context, MQTTAsync_successData* response);
     static void onConnectFailed(void* context, MQTTAsync_failureData* response);
     static void onDisconnected(void* context, MQTTAsync_successData* response);
+    static void onDelivered(void* context, MQTTAsync_successData* response);
+    static void onNotDelivered(void* context, MQTTAsync_failureData* response);
     static int onTlsError(const char* text, std::size_t length, void* context);
     static void onConnectionLost(void* context, char* cause);
     static int onMessage(void* context, char* topicName, int topicLength, MQTTAsync_message* message);
@@ -84,12 +90,15 @@ private:
     Session& session_;
     LinkClock clock_;
     LinkInbox inbox_;
+    const PahoLibrary* paho_;  // none when it cannot be loaded; then no client is made
     MQTTAsync client_ = nullptr;
     std::string filter_;
     std::string willTopic_, willPayload_;  // the next connection's will, kept while it connects
     std::atomic<bool> tlsFailed_ = false;  // set on the library's thread
     bool connecting_ = false;
     bool connected_ = false;
+    std::atomic<bool> closing_ = false;          // a message's delivery then wakes the program's thread
+    std::optional<MQTTAsync_token> lastSent_;   // the last message handed to the library
     std::int64_t backoff_ = 0;
     std::optional<std::int64_t> reconnectAt_;
 };

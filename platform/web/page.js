@@ -128,11 +128,15 @@ var drobbletopPage = (function () {
 
   // The program as the page began compiling it while this script loaded (served.js). One
   // that cannot be fetched, compiled or linked (missing, empty, cut short, of another build)
-  // is said as a missing font is, and never started.
+  // is said as a missing font is, and never started; nor is it with a script cut short (its
+  // last statement, page_end.js, never reached), which the page says (edition.html.in).
+  // instantiateWasm is the one setting of emscripten's Module that the program's script reads
+  // (INCOMING_MODULE_JS_API in the pages' build): another one set here would be ignored until
+  // it is named there too.
   if (window.drobbletopProgram) {
     Module['instantiateWasm'] = function (imports, receive) {
       window.drobbletopProgram.then(function (compiled) { return WebAssembly.instantiate(compiled, imports); })
-                              .then(function (instance) { receive(instance); },
+                              .then(function (instance) { if (window.drobbletopScriptWhole) receive(instance); },
                                     function () { notice.missingFile('drobbletop.wasm'); });
       return {};
     };

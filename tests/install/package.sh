@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package made from the build: lintian finds no errors or warnings, its
-# dependencies include the fonts' package, and unpacked into a scratch root it holds the
-# expected files under /usr, with menu entries and a metainfo that name what is installed,
-# and a drobbletop-txt that runs.
+# dependencies include the fonts' package and the MQTT library the programs load, and
+# unpacked into a scratch root it holds the expected files under /usr, with menu entries and
+# a metainfo that name what is installed, and a drobbletop-txt that runs.
 #   package.sh BUILD VERSION
 set -euo pipefail
 build=$1 version=$2
@@ -20,7 +20,7 @@ lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 \
   || fail "lintian reports errors or warnings: $(cat "$work/lintian.log")"
 
 depends=$(dpkg-deb --field "$deb" Depends)
-for needed in console-data libsdl2-2.0-0 libncursesw6 libc6; do
+for needed in console-data libpaho-mqtt1.3 libsdl2-2.0-0 libncursesw6 libc6; do
   grep -qE "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 

@@ -1,7 +1,7 @@
-// A broker in memory for the session's tests: retained messages, last wills, delivery in
-// order per topic (as MQTT keeps it for QoS 1), and the faults a real network brings: a
-// connection cut (its will published), a restart that forgets everything it kept, duplicated
-// deliveries, and other topics' deliveries overtaking.
+// A broker in memory for the session's tests: retained messages (an empty one takes the kept
+// one away), last wills, delivery in order per topic (as MQTT keeps it for QoS 1), and the
+// faults a real network brings: a connection cut (its will published), a restart that forgets
+// everything it kept, duplicated deliveries, and other topics' deliveries overtaking.
 #pragma once
 
 #include <deque>
@@ -52,7 +52,9 @@ public:
 
     // Anyone may publish anything to the broker: the forger of the tests.
     void publish(std::string_view topic, std::string_view payload, bool retain) {
-        if (retain) retained_[std::string(topic)] = payload;
+        // An empty retained message takes away what the broker kept on the topic.
+        if (retain && payload.empty()) retained_.erase(std::string(topic));
+        if (retain && !payload.empty()) retained_[std::string(topic)] = payload;
         for (FakeDevice* device : devices_) {
             if (!device->connected) continue;
             queue_.push_back({device, std::string(topic), std::string(payload)});

@@ -444,6 +444,107 @@ TEST(Session, ALeavingPeerIsGoneAtOnce) {
     EXPECT_NE(pair.broker.retained().at(topic(Seat::Player2, Channel::Presence)).find("left"), std::string::npos);
 }
 
+// Cal joins the pair's game, which has its two players: Cal watches it.
+void watch(Pair& pair, FakeDevice& cal) {
+    startSession(cal.session, setupOf(SessionRole::Joiner, CAL), pair.broker.now);
+    pair.broker.connect(cal);
+    pair.broker.settle();
+    EXPECT_EQ(cal.session.seat, SessionSeat::Watcher);
+    eventsOf(cal);
+}
+
+std::vector<std::string> retainedTopics(const FakeBroker& broker) {
+    std::vector<std::string> topics;
+    for (const auto& [name, payload] : broker.retained()) topics.push_back(name);
+    return topics;
+}
+
+// However a game ends, the broker keeps nothing of it once both devices have ended; while one
+// of them may still come back, it keeps only the other one's "left" for it to read.
+TEST(Session, AGameThatEndsLeavesNothingOnTheBroker) {
+    const struct {
+        const char* ending;
+        void (*play)(Pair&);
+    } cases[] = {
+        {"Ben says no, then Ann is told and ends",
+         [](Pair& pair) {
+             sessionLeave(pair.ben.session);
+             pair.broker.settle();
+             // Ann's state and presence while her game goes on, and Ben's "left".
+             EXPECT_EQ(retainedTopics(pair.broker),
+                       (std::vector{topic(Seat::Player1, Channel::State), topic(Seat::Player1, Channel::Presence),
+                                    topic(Seat::Player2, Channel::Presence)}));
+             EXPECT_TRUE(told(pair.ann, SessionEventKind::PeerLeft));
+             sessionLeave(pair.ann.session);
+         }},
+        {"both say no at once",
+         [](Pair& pair) {
+             sessionLeave(pair.ann.session);
+             sessionLeave(pair.ben.session);
+         }},
+        {"Ann says no while Ben is away; he comes back within the patience, learns it and ends",
+         [](Pair& pair) {
+             pair.broker.cut(pair.ben);
+             pair.broker.settle(1000, 10);
+             sessionLeave(pair.ann.session);
+             pair.broker.settle(5, 20);
+             EXPECT_EQ(retainedTopics(pair.broker), std::vector{topic(Seat::Player1, Channel::Presence)});
+             eventsOf(pair.ben);
+             pair.broker.connect(pair.ben);
+             pair.broker.settle();
+             EXPECT_TRUE(told(pair.ben, SessionEventKind::PeerLeft));
+             sessionLeave(pair.ben.session);
+         }},
+        {"Ben's device is gone for good: Ann gives up on it and ends",
+         [](Pair& pair) {
+             pair.broker.cut(pair.ben);
+             pair.broker.settle(1000, 61);
+             EXPECT_TRUE(told(pair.ann, SessionEventKind::PeerTimedOut));
+             sessionLeave(pair.ann.session);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ending);
+        Pair pair;
+        EXPECT_EQ(retainedTopics(pair.broker).size(), 4u);  // while the game goes on, both states and presences
+        c.play(pair);
+        pair.broker.settle(5, 20);
+        EXPECT_EQ(retainedTopics(pair.broker), std::vector<std::string>{});
+    }
+}
+
+TEST(Session, ACreatorThatEndsAloneLeavesNoGameToJoin) {
+    FakeBroker broker;
+    FakeDevice ann, ben;
+    startSession(ann.session, setupOf(SessionRole::Creator, ANN), broker.now);
+    broker.connect(ann);
+    broker.settle();
+    sessionLeave(ann.session);
+    broker.settle();
+    EXPECT_EQ(retainedTopics(broker), std::vector<std::string>{});
+    // A joiner of that code finds nothing, claims nothing and is never seated.
+    startSession(ben.session, setupOf(SessionRole::Joiner, BEN), broker.now);
+    broker.connect(ben);
+    broker.settle(5, 200);
+    EXPECT_EQ(ben.session.seat, SessionSeat::Seeking);
+    EXPECT_EQ(retainedTopics(broker), std::vector<std::string>{});
+}
+
+// A watcher follows the game while it goes on; the game's end empties the broker, and that
+// tells the watcher that the creator has gone.
+TEST(Session, AWatcherLearnsTheEndFromTheEmptiedBroker) {
+    Pair pair;
+    FakeDevice cal;
+    watch(pair, cal);
+    sessionLeave(pair.ben.session);
+    pair.broker.settle();
+    EXPECT_FALSE(told(cal, SessionEventKind::PeerLeft));  // the creator plays on until it ends
+    sessionLeave(pair.ann.session);
+    pair.broker.settle();
+    EXPECT_TRUE(told(cal, SessionEventKind::PeerLeft));
+    EXPECT_EQ(retainedTopics(pair.broker), std::vector<std::string>{});
+}
+
 // The keys that come in together with the news that the peer left are still played: its
 // last coin shows, and only then does the game end.
 TEST(Session, ThePeersLastKeysAreTakenAfterItLeft) {
@@ -511,10 +612,7 @@ TEST(Session, KeysBeyondTheWindowOrThePeersRateAreDropped) {
 TEST(Session, AWatcherFollowsTheCreatorsRecord) {
     Pair pair;
     FakeDevice cal;
-    startSession(cal.session, setupOf(SessionRole::Joiner, CAL), pair.broker.now);
-    pair.broker.connect(cal);
-    pair.broker.settle();
-    eventsOf(cal);
+    watch(pair, cal);
     GameRecord record;
     record.names[0].assign("Ann");
     record.moves.assign("44");

@@ -15,6 +15,7 @@ from web_page import FRAME_PIXELS, check, typed
 
 SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 BRIDGE = os.path.join(SOURCE, 'scripts', 'online', 'websocket_bridge.py')
+PROXY = os.path.join(SOURCE, 'tests', 'online', 'e2e', 'cutting_proxy.py')
 # A screen that stays the same this long has taken what was sent.
 SETTLED_SECONDS = 0.25
 
@@ -39,9 +40,10 @@ def wait_for_port(port, what, process):
 
 class Broker:
     """mosquitto on 127.0.0.1 only, sending small messages at once as the game wants of a
-    broker, and the bridge that carries WebSocket to it."""
+    broker, and the bridge that carries WebSocket to it; with `answer_delay`, the pages' way to
+    it through a proxy that holds its answer to each connection that many seconds."""
 
-    def __init__(self):
+    def __init__(self, answer_delay=0):
         self.folder = tempfile.mkdtemp(prefix='drobbletop-online-')
         self.port, self.ws_port = free_port(), free_port()
         configuration = os.path.join(self.folder, 'mosquitto.conf')
@@ -51,13 +53,19 @@ class Broker:
         self.processes = [subprocess.Popen(['mosquitto', '-c', configuration], stdout=subprocess.DEVNULL,
                                            stderr=subprocess.DEVNULL)]
         wait_for_port(self.port, 'mosquitto', self.processes[0])
+        self.pages_port = self.port
+        if answer_delay:
+            self.pages_port = free_port()
+            self.processes.append(subprocess.Popen(['/usr/bin/python3', PROXY, str(self.pages_port), str(self.port),
+                                                    str(answer_delay)], stdout=subprocess.DEVNULL))
+            wait_for_port(self.pages_port, 'the proxy', self.processes[-1])
         self.bridge = None
         self.start_bridge()
 
     def start_bridge(self):
         """The bridge on its port (again): the pages' way to the broker."""
         self.bridge = subprocess.Popen(['/usr/bin/python3', BRIDGE, '127.0.0.1', str(self.ws_port), '127.0.0.1',
-                                        str(self.port)], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                        str(self.pages_port)], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         wait_for_port(self.ws_port, 'the WebSocket bridge', self.bridge)
 
     def stop_bridge(self):

@@ -65,10 +65,17 @@ def forget_expected_errors(browser, file):
     browser.console = [entry for entry in browser.console if file not in entry['message']]
 
 
-# The program's files missing, empty or cut in half: said as a missing font is.
+def without_last_statement(script):
+    """A script cut short where what arrived still runs: up to its last statement but one."""
+    script = script.rstrip()
+    return script[:script.rindex(b';', 0, len(script) - 1) + 1]
+
+
+# The program's files missing, empty, cut in half or cut short at a statement: said as a
+# missing font is.
 BROKEN_PROGRAMS = [('drobbletop.wasm', None), ('drobbletop.wasm', lambda data: b''),
                    ('drobbletop.wasm', lambda data: data[:len(data) // 2]), ('drobbletop.js', None),
-                   ('drobbletop.js', lambda data: data[:len(data) // 2])]
+                   ('drobbletop.js', lambda data: data[:len(data) // 2]), ('drobbletop.js', without_last_statement)]
 
 
 def test_program_files(browser):

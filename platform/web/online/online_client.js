@@ -70,6 +70,18 @@ var drobbletopOnlineClient = (function () {
     setTimeout(function () { closing.end(true); }, bound);
   }
 
+  // "German / English", each part marked with its language, so that a screen reader speaks it
+  // in that language.
+  function bothLanguages(german, english) {
+    var parts = [german, english].map(function (text, index) {
+      var part = document.createElement('span');
+      part.lang = index === 0 ? 'de' : 'en';
+      part.textContent = text;
+      return part;
+    });
+    return [parts[0], ' / ', parts[1]];
+  }
+
   // The invitation below the canvas, in both languages as no language is chosen yet: the code,
   // this page's own address with join=CODE added, a button that copies it and its QR code.
   function showInvitation(code) {
@@ -81,7 +93,7 @@ var drobbletopOnlineClient = (function () {
     var codeText = document.createElement('b');
     codeText.id = 'invitation-code';
     codeText.textContent = code;
-    codeLine.append('Spielcode / Game code: ', codeText);
+    codeLine.append.apply(codeLine, bothLanguages('Spielcode', 'Game code').concat(': ', codeText));
     var field = document.createElement('input');
     field.id = 'invitation-link';
     field.readOnly = true;
@@ -89,9 +101,9 @@ var drobbletopOnlineClient = (function () {
     field.setAttribute('aria-label', 'Link zum Mitspielen / Link to join');
     var copy = document.createElement('button');
     copy.type = 'button';
-    copy.textContent = 'Link kopieren / Copy link';
+    copy.append.apply(copy, bothLanguages('Link kopieren', 'Copy link'));
     copy.addEventListener('click', function () {
-      var copied = function () { copy.textContent = 'Kopiert / Copied'; };
+      var copied = function () { copy.replaceChildren.apply(copy, bothLanguages('Kopiert', 'Copied')); };
       // The clipboard's interface exists in secure contexts only; elsewhere the field's text
       // is selected and copied.
       if (navigator.clipboard) return navigator.clipboard.writeText(link).then(copied, function () {});
@@ -99,7 +111,7 @@ var drobbletopOnlineClient = (function () {
       if (document.execCommand('copy')) copied();
     });
     var linkLine = document.createElement('p');
-    linkLine.append('Zum Mitspielen / To join: ', field, ' ', copy);
+    linkLine.append.apply(linkLine, bothLanguages('Zum Mitspielen', 'To join').concat(': ', field, ' ', copy));
     var qr = window.qrcode(0, 'M');
     qr.addData(link);
     qr.make();

@@ -2,8 +2,8 @@
 # How the programs meet a broker they cannot use, before any screen: a malformed address or
 # code is the usage and exit code 2; a broker that cannot be reached (nothing on the port, or
 # a port that never answers), that fails TLS or refuses the login is one line on standard
-# error and exit code 1, within the connection's bound. The right CA file and the right
-# password are taken: the invitation shows.
+# error and exit code 1, within the connection's bound; one that answers late within it is
+# joined. The right CA file and the right password are taken: the invitation shows.
 source "$(dirname "$0")/online_devices.bash"
 
 # The bound of a connection attempt, and a busy machine's slack.
@@ -61,7 +61,8 @@ helpers+=($!)
 wait_for_port "$silent_port" "the silent listener"
 expect_line drobbletop-txt "the broker cannot be reached" --online="mqtt://127.0.0.1:$silent_port"
 
-# TLS with a certificate of 127.0.0.1 from a throw-away CA.
+# TLS with a certificate of 127.0.0.1 from a throw-away CA: refused without that CA, or with it
+# for another host's name; taken with it.
 (
     cd "$work"
     openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=drobbletop-test-ca -keyout ca.key -out ca.crt
@@ -77,6 +78,9 @@ tls_line="TLS with the broker failed: its certificate does not check out against
 expect_line drobbletop-txt "$tls_line" --online="mqtts://127.0.0.1:$broker_port"
 run_env=(DROBBLETOP_BROKER_CA=/etc/ssl/certs/ca-certificates.crt)
 expect_line drobbletop-gfx "$tls_line" --online="mqtts://127.0.0.1:$broker_port"
+# The right CA, but the certificate is of another host (127.0.0.1, not the name localhost).
+run_env=(DROBBLETOP_BROKER_CA="$work/ca.crt")
+expect_line drobbletop-txt "$tls_line" --online="mqtts://localhost:$broker_port"
 run_env=()
 device_env=(DROBBLETOP_BROKER_CA="$work/ca.crt")
 expect_invitation --online="mqtts://127.0.0.1:$broker_port"
@@ -101,10 +105,26 @@ device_env+=(DROBBLETOP_BROKER="mqtt://ann@127.0.0.1:$broker_port")
 expect_invitation --online
 device_env=()
 
-# A code that names no game on this broker: a line on the screen until a key, exit code 1.
+# A broker of anonymous clients again.
 broker_stop
 broker_port=""
 broker_start
+
+# A broker that answers each connection 4 s late (a proxy holds its CONNACK): within the
+# bound, so the creator shows its invitation and a joiner takes its seat.
+slow_port=$(free_port)
+/usr/bin/python3 "$(dirname "$0")/cutting_proxy.py" "$slow_port" "$broker_port" 4 > "$work/proxy.log" 2>&1 &
+helpers+=($!)
+wait_for_port "$slow_port" "the slow proxy"
+device_start slow-creator "$txt_program" --online="mqtt://127.0.0.1:$slow_port"
+slow_code=$(code_on slow-creator)
+device_start slow-joiner "$txt_program" --online="mqtt://127.0.0.1:$slow_port" --join="$slow_code"
+wait_on slow-creator "_D_eutsch / _e_nglish"
+wait_on slow-joiner "_D_eutsch / _e_nglish"
+device_stop slow-creator
+device_stop slow-joiner
+
+# A code that names no game on this broker: a line on the screen until a key, exit code 1.
 device_start lonely "$txt_program" --online="$(broker_url)" --join=K7QM-X2D9-TRH4-BNW3
 wait_on lonely "No game with this code waits on this broker." 15
 keys_to lonely x

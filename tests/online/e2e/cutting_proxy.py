@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """A TCP proxy of the online tests between one device and the broker, on 127.0.0.1: it
 forwards both ways until SIGUSR1, which cuts every connection and turns new ones away (as a
-lost network would), until SIGUSR2 forwards again.
+lost network would), until SIGUSR2 forwards again. Given a delay, it holds the broker's first
+answer on each connection (its CONNACK) that many seconds, as a broker far away or busy would.
 
-    cutting_proxy.py LISTEN_PORT BROKER_PORT
+    cutting_proxy.py LISTEN_PORT BROKER_PORT [FIRST_ANSWER_DELAY_SECONDS]
 
 It prints "ready" once it listens."""
 
@@ -12,7 +13,7 @@ import signal
 import sys
 
 
-async def main(listen_port: int, broker_port: int) -> None:
+async def main(listen_port: int, broker_port: int, first_answer_delay: float) -> None:
     cut = False
     open_writers: set[asyncio.StreamWriter] = set()
 
@@ -26,9 +27,11 @@ async def main(listen_port: int, broker_port: int) -> None:
         nonlocal cut
         cut = False
 
-    async def pipe(reader: asyncio.StreamReader, writer: asyncio.StreamWriter) -> None:
+    async def pipe(reader: asyncio.StreamReader, writer: asyncio.StreamWriter, delay: float = 0) -> None:
         try:
             while data := await reader.read(65536):
+                await asyncio.sleep(delay)
+                delay = 0
                 writer.write(data)
                 await writer.drain()
         except (ConnectionError, OSError):
@@ -46,7 +49,7 @@ async def main(listen_port: int, broker_port: int) -> None:
             writer.close()
             return
         open_writers.update((writer, broker_writer))
-        await asyncio.gather(pipe(reader, broker_writer), pipe(broker_reader, writer))
+        await asyncio.gather(pipe(reader, broker_writer), pipe(broker_reader, writer, first_answer_delay))
         open_writers.difference_update((writer, broker_writer))
 
     loop = asyncio.get_running_loop()
@@ -59,4 +62,4 @@ async def main(listen_port: int, broker_port: int) -> None:
 
 
 if __name__ == "__main__":
-    asyncio.run(main(int(sys.argv[1]), int(sys.argv[2])))
+    asyncio.run(main(int(sys.argv[1]), int(sys.argv[2]), float(sys.argv[3]) if len(sys.argv) > 3 else 0))

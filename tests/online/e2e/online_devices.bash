@@ -110,6 +110,12 @@ retained() {
     timeout 5 mosquitto_sub -h 127.0.0.1 -p "$broker_port" -t "$1" -C 1 -W 1 2>/dev/null || true
 }
 
+# retained_topics: every topic of the games on the broker that it keeps a message on, one a line.
+retained_topics() {
+    timeout 10 mosquitto_sub -h 127.0.0.1 -p "$broker_port" -t 'drobbletop/#' -v --retained-only -W 1 2>/dev/null |
+        cut -d' ' -f1 || true
+}
+
 # device_start NAME PROGRAM [ARGUMENTS...]: the program (a path) in a pane of 80 x 25 of its
 # own tmux server, its standard error and exit code kept; the variables in device_env
 # (VAR=VALUE) go into its environment.

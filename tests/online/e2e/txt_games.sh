@@ -2,7 +2,8 @@
 # Two text editions through a real broker, one in English and one in German: a whole game to
 # a win (with a wrong key and its message on the way), "yes" on both devices, and a second
 # game to a draw; each device's result screens equal those of the same keys at one keyboard
-# in its language. Then "n" on one device: the other says that its player has left.
+# in its language. Then "n" on one device: the other says that its player has left, and once
+# both have ended the broker keeps nothing of their game.
 source "$(dirname "$0")/online_devices.bash"
 
 WIN=12129121
@@ -126,4 +127,6 @@ keys_to one x
 keys_to two x
 expect_equal "exit code of one" "$(exit_of one)" 0
 expect_equal "exit code of two" "$(exit_of two)" 0
+# The game over, the broker keeps nothing of it.
+expect_equal "what the broker keeps of the game" "$(retained_topics)" ""
 echo "PASS: online txt_games"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A device killed mid-game (SIGKILL: it says nothing more): the broker publishes its last will,
 # the other device waits for it at once, says that its player did not come back once the
-# patience of 60 s has passed, and ends as after "no" at the replay prompt. This waits out
-# the whole patience, hence the one test of it.
+# patience of 60 s has passed, and ends as after "no" at the replay prompt, leaving nothing of
+# the game on the broker. This waits out the whole patience, hence the one test of it.
 source "$(dirname "$0")/online_devices.bash"
 
 PATIENCE_SECONDS=60
@@ -22,4 +22,6 @@ waited=$((SECONDS - killed_at))
 wait_on one "Thank you for playing our game! See you later..."
 keys_to one x
 expect_equal "exit code" "$(exit_of one)" 0
+# The device that gave up took with it what the killed one had left on the broker.
+expect_equal "what the broker keeps of the game" "$(retained_topics)" ""
 echo "PASS: online txt_gone (gave up after $waited s)"

@@ -49,6 +49,36 @@ TEST(LinkInbox, WhatIsTooLongOrFindsItFullIsDroppedUnread) {
     EXPECT_FALSE(inbox.pop(event));
 }
 
+// The ring keeps its order across its end, and when it starts over after emptying.
+TEST(LinkInbox, EventsKeepTheirOrderAcrossTheRingsEndAndAfterItEmpties) {
+    LinkInbox inbox;
+    int pushed = 0, popped = 0;
+    const auto push = [&](int count) {
+        for (int i = 0; i < count; ++i) inbox.pushMessage("t", std::to_string(pushed++));
+    };
+    const auto pop = [&](int count) {
+        LinkEvent event;
+        for (int i = 0; i < count; ++i) {
+            ASSERT_TRUE(inbox.pop(event));
+            EXPECT_EQ(event.payload.view(), std::to_string(popped++));
+        }
+    };
+    const int most = static_cast<int>(LinkInbox::CAPACITY);
+    push(most - 28);
+    pop(most - 68);
+    push(most - 48);  // past the ring's end: it holds all but 8 now
+    pop(most - 8);
+    LinkEvent event;
+    EXPECT_FALSE(inbox.pop(event));
+    push(3);
+    inbox.push(LinkEventKind::ConnectionLost);
+    pop(3);
+    ASSERT_TRUE(inbox.pop(event));
+    EXPECT_EQ(event.kind, LinkEventKind::ConnectionLost);
+    EXPECT_FALSE(inbox.pop(event));
+    EXPECT_EQ(inbox.dropped(), 0u);
+}
+
 TEST(LinkInbox, AnotherThreadsEventsWakeAPoll) {
     LinkInbox inbox;
     std::thread library([&] {

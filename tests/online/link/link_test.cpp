@@ -1,18 +1,25 @@
 // The native link through a real mosquitto: keys both ways, a broker killed and started
-// again, TLS with a throw-away CA, a password file, and a port where nothing listens.
+// again, TLS with a throw-away CA, every kind of address (TCP, TLS, WebSocket and secure
+// WebSocket), a password file, and a port where nothing listens.
 #include "platform/online/mqtt_link.h"
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <set>
+#include <thread>
 #include <vector>
 
 #include "tests/online/link/test_broker.h"
@@ -92,6 +99,16 @@ std::vector<NetworkKey> takeAll(Session& session) {
     return keys;
 }
 
+// The remote keys `at` takes, serving the links until `count` have come.
+std::vector<NetworkKey> receive(const std::vector<Device*>& devices, Device& at, std::size_t count) {
+    std::vector<NetworkKey> keys;
+    EXPECT_TRUE(serveUntil(devices, [&] {
+        for (const NetworkKey& key : takeAll(at.session)) keys.push_back(key);
+        return keys.size() >= count;
+    }));
+    return keys;
+}
+
 // A private broker and two devices on it, not yet connected.
 struct TwoDevices {
     TestBroker broker;
@@ -104,15 +121,7 @@ struct TwoDevices {
         broker.start();
     }
 
-    // The remote keys `at` takes, serving both links until `count` have come.
-    std::vector<NetworkKey> receive(Device& at, std::size_t count) {
-        std::vector<NetworkKey> keys;
-        EXPECT_TRUE(serveUntil({&ann, &ben}, [&] {
-            for (const NetworkKey& key : takeAll(at.session)) keys.push_back(key);
-            return keys.size() >= count;
-        }));
-        return keys;
-    }
+    std::vector<NetworkKey> receive(Device& at, std::size_t count) { return ::receive({&ann, &ben}, at, count); }
 };
 
 TEST(Link, TwoLinksExchangeKeysBothWaysThroughTheBroker) {
@@ -126,6 +135,46 @@ TEST(Link, TwoLinksExchangeKeysBothWaysThroughTheBroker) {
 
     two.ben.link->close(BOUND);
     EXPECT_TRUE(serveUntil({&two.ann}, [&] { return told(two.ann.session, SessionEventKind::PeerLeft); }));
+}
+
+// The topics under which the broker keeps a message, as an outsider's client reads them.
+std::string retainedTopics(const TestBroker& broker) {
+    const std::string command = "timeout 10 mosquitto_sub -h 127.0.0.1 -p " + std::to_string(broker.port()) +
+                                " -t 'drobbletop/#' -v --retained-only -W 1 2>/dev/null";
+    std::string topics;
+    FILE* reader = popen(command.c_str(), "r");
+    for (char line[2048]; reader && std::fgets(line, sizeof line, reader);) topics += std::strtok(line, " ") + std::string("\n");
+    if (reader) pclose(reader);
+    return topics;
+}
+
+// A device leaves as the program does: the session's goodbye published, then the link closed.
+void leave(Device& device) {
+    sessionLeave(device.session);
+    device.link->service();
+    device.link->close(BOUND);
+}
+
+// Ben says no, Ann is told and ends too: what either kept on the broker is gone with them.
+TEST(Link, AGameBothHaveLeftLeavesNothingOnTheBroker) {
+    TwoDevices two;
+    seat(two.ann, two.ben);
+    leave(two.ben);
+    EXPECT_TRUE(serveUntil({&two.ann}, [&] { return told(two.ann.session, SessionEventKind::PeerLeft); }));
+    leave(two.ann);
+    EXPECT_EQ(retainedTopics(two.broker), "");
+}
+
+// Both devices leave at once: Ann's goodbye is out when Ben leaves, and Ben hears it while his
+// own is on its way, so that he takes both devices' "left" off the broker.
+TEST(Link, TwoDevicesLeavingAtOnceLeaveNothingOnTheBroker) {
+    TwoDevices two;
+    seat(two.ann, two.ben);
+    sessionLeave(two.ann.session);
+    two.ann.link->service();
+    leave(two.ben);
+    two.ann.link->close(BOUND);
+    EXPECT_EQ(retainedTopics(two.broker), "");
 }
 
 TEST(Link, ABrokerKilledAndStartedAgainLosesNothing) {
@@ -182,26 +231,9 @@ TEST(Link, ACutConnectionLeavesItsWillAndComesBack) {
     EXPECT_TRUE(told(two.ann.session, SessionEventKind::PeerBack));
 }
 
-// A throw-away CA and a certificate signed by it for `address` (127.0.0.1, or another one
-// to make a certificate of another host), made with openssl.
-void makeCertificates(const std::string& folder, const std::string& address = "127.0.0.1") {
-    const std::string commands =
-        "cd '" + folder + "' && "
-        "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=drobbletop-test-ca -keyout ca.key -out ca.crt && "
-        "openssl req -newkey rsa:2048 -nodes -subj /CN=" + address + " -keyout server.key -out server.csr && "
-        "printf 'subjectAltName=IP:" + address + "\\n' > san.ext && "
-        "openssl x509 -req -in server.csr -CA ca.crt -CAkey ca.key -CAcreateserial -days 1 -extfile san.ext -out server.crt";
-    ASSERT_EQ(std::system((commands + " >/dev/null 2>&1").c_str()), 0);
-}
-
-std::string tlsListener(const std::string& folder) {
-    return "allow_anonymous true\ncafile " + folder + "/ca.crt\ncertfile " + folder + "/server.crt\nkeyfile " + folder +
-           "/server.key\n";
-}
-
 TEST(Link, TlsIsCheckedAgainstTheGivenCaAndRefusedWithoutIt) {
     TestBroker broker;
-    makeCertificates(broker.folder());
+    ASSERT_TRUE(makeCertificates(broker.folder()));
     TestBroker tls(tlsListener(broker.folder()));
     tls.start();
     const BrokerAddress address = addressOf(local("mqtts", tls.port()));
@@ -217,11 +249,75 @@ TEST(Link, TlsIsCheckedAgainstTheGivenCaAndRefusedWithoutIt) {
 
 TEST(Link, ACertificateOfAnotherHostIsRefused) {
     TestBroker broker;
-    makeCertificates(broker.folder(), "192.0.2.7");
+    ASSERT_TRUE(makeCertificates(broker.folder(), "192.0.2.7"));
     TestBroker tls(tlsListener(broker.folder()));
     tls.start();
     Device device(SessionRole::Creator, ANN, addressOf(local("mqtts", tls.port())), {"", broker.folder() + "/ca.crt"});
     EXPECT_EQ(device.link->connect(BOUND), LinkFailure::TlsFailed);
+}
+
+// The project's WebSocket bridge on a free port of 127.0.0.1 in front of a broker's TCP
+// listener; with the folder of makeCertificates' files it speaks TLS (wss://).
+class WebSocketBridge {
+public:
+    explicit WebSocketBridge(int brokerPort, const std::string& certificates = "") : port_(freePort()) {
+        const std::string port = std::to_string(port_), broker = std::to_string(brokerPort);
+        const std::string certificate = certificates + "/server.crt", key = certificates + "/server.key";
+        std::vector<const char*> arguments = {"python3", WEBSOCKET_BRIDGE, "127.0.0.1", port.c_str(), "127.0.0.1", broker.c_str()};
+        if (!certificates.empty()) arguments.insert(arguments.end(), {certificate.c_str(), key.c_str()});
+        arguments.push_back(nullptr);
+        pid_ = fork();
+        if (pid_ == 0) {
+            execv("/usr/bin/python3", const_cast<char* const*>(arguments.data()));
+            _exit(127);
+        }
+        for (int i = 0; i < 500 && !takesConnections(port_); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_TRUE(takesConnections(port_)) << "the WebSocket bridge did not start";
+    }
+    ~WebSocketBridge() {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+    WebSocketBridge(const WebSocketBridge&) = delete;
+    WebSocketBridge& operator=(const WebSocketBridge&) = delete;
+    int port() const { return port_; }
+
+private:
+    int port_;
+    pid_t pid_ = -1;
+};
+
+// Each link loads the library with or without TLS as its address needs, and one process may
+// hold both: a pair of devices on two kinds of address, one plain and one with TLS, over one
+// broker with a TCP and a TLS listener and a bridge of each kind in front of its TCP one. The
+// joiner on WebSocket gets the creator's retained messages right behind the answer to its
+// subscription.
+TEST(Link, EveryKindOfAddressCarriesKeysToAnyOther) {
+    TestBroker certificates;  // for its folder
+    ASSERT_TRUE(makeCertificates(certificates.folder()));
+    const int tlsPort = freePort();
+    TestBroker broker("allow_anonymous true\nlistener " + std::to_string(tlsPort) + " 127.0.0.1\n" +
+                      tlsListener(certificates.folder()));
+    WebSocketBridge ws(broker.port()), wss(broker.port(), certificates.folder());
+    const LinkCredentials trusting{"", certificates.folder() + "/ca.crt"};
+    const struct {
+        std::string ann, ben;
+    } pairs[] = {
+        {local("mqtts", tlsPort), local("ws", ws.port())},
+        {local("mqtt", broker.port()), local("wss", wss.port())},
+    };
+    for (const auto& pair : pairs) {
+        SCOPED_TRACE(pair.ann + " with " + pair.ben);
+        broker.start();  // afresh for each pair: nothing retained of the one before
+        Device ann(SessionRole::Creator, ANN, addressOf(pair.ann), trusting);
+        Device ben(SessionRole::Joiner, BEN, addressOf(pair.ben), trusting);
+        seat(ann, ben);
+        ASSERT_TRUE(sessionLocalKey(ann.session, {'4', false}));
+        EXPECT_EQ(receive({&ann, &ben}, ben, 1), (std::vector<NetworkKey>{{'4', false}}));
+        ASSERT_TRUE(sessionLocalKey(ben.session, {'5', false}));
+        EXPECT_EQ(receive({&ann, &ben}, ann, 1), (std::vector<NetworkKey>{{'5', false}}));
+        broker.stop();
+    }
 }
 
 TEST(Link, AWrongPasswordIsRefusedAndTheRightOneTaken) {

@@ -15,16 +15,6 @@
 #include <stdexcept>
 #include <thread>
 
-namespace {
-
-bool takesConnections(int port) {
-    const int s = connectToLoopback(port);
-    if (s >= 0) close(s);
-    return s >= 0;
-}
-
-}  // namespace
-
 sockaddr_in loopback(int port) {
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -39,6 +29,12 @@ int connectToLoopback(int port) {
     if (::connect(s, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return s;
     close(s);
     return -1;
+}
+
+bool takesConnections(int port) {
+    const int s = connectToLoopback(port);
+    if (s >= 0) close(s);
+    return s >= 0;
 }
 
 int freePort() {
@@ -86,4 +82,19 @@ void TestBroker::stop() {
     kill(pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
     pid_ = -1;
+}
+
+bool makeCertificates(const std::string& folder, const std::string& address) {
+    const std::string commands =
+        "cd '" + folder + "' && "
+        "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=drobbletop-test-ca -keyout ca.key -out ca.crt && "
+        "openssl req -newkey rsa:2048 -nodes -subj /CN=" + address + " -keyout server.key -out server.csr && "
+        "printf 'subjectAltName=IP:" + address + "\\n' > san.ext && "
+        "openssl x509 -req -in server.csr -CA ca.crt -CAkey ca.key -CAcreateserial -days 1 -extfile san.ext -out server.crt";
+    return std::system(("(" + commands + ") >/dev/null 2>&1").c_str()) == 0;
+}
+
+std::string tlsListener(const std::string& folder) {
+    return "allow_anonymous true\ncafile " + folder + "/ca.crt\ncertfile " + folder + "/server.crt\nkeyfile " + folder +
+           "/server.key\n";
 }

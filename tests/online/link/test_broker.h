@@ -30,9 +30,18 @@ private:
     pid_t pid_ = -1;
 };
 
+// A throw-away CA and a certificate signed by it for `address` (127.0.0.1, or another one to
+// make a certificate of another host), made with openssl in `folder`: ca.crt, server.crt and
+// server.key; false when openssl failed.
+bool makeCertificates(const std::string& folder, const std::string& address = "127.0.0.1");
+// The configuration of a TLS listener with the certificates of makeCertificates in `folder`.
+std::string tlsListener(const std::string& folder);
+
 // A port of 127.0.0.1 that nothing listens on now.
 int freePort();
 // The address of `port` on 127.0.0.1 (0: any free port, for bind).
 sockaddr_in loopback(int port);
 // A socket connected to `port` of 127.0.0.1, or -1 when nothing takes the connection.
 int connectToLoopback(int port);
+// Whether something listens on `port` of 127.0.0.1.
+bool takesConnections(int port);
