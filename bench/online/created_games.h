@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <set>
@@ -55,7 +56,7 @@ public:
                 const std::size_t first = topic.find('/'), second = topic.find('/', first + 1);
                 if (first == std::string::npos || second == std::string::npos) continue;
                 const std::string code = topic.substr(first + 1, second - first - 1);
-                if (seen_.insert(code).second) return code;
+                if (isCode(code) && seen_.insert(code).second) return code;
             }
             using std::chrono::milliseconds;
             const auto left = std::chrono::duration_cast<milliseconds>(deadline - std::chrono::steady_clock::now());
@@ -69,6 +70,14 @@ public:
     }
 
 private:
+    // Sixteen capital letters and digits, as the topics write a game's code: nothing else that
+    // anyone may publish on the broker reaches the command line the code goes into.
+    static bool isCode(const std::string& text) {
+        return text.size() == 16 && std::all_of(text.begin(), text.end(), [](char c) {
+                   return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+               });
+    }
+
     pid_t pid_ = -1;
     int output_ = -1;
     std::string lines_;
