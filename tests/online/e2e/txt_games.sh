@@ -23,6 +23,15 @@ solo_moves() {
     done
 }
 
+# From the menu: "start game" and the two names, at one keyboard in LANGUAGE.
+solo_names() {
+    keys_to "$device" s
+    wait_on "$device" "$(name_prompt "$1" 1)"
+    keys_to "$device" Ann Enter
+    wait_on "$device" "$(name_prompt "$1" 2)"
+    keys_to "$device" Ben Enter
+}
+
 # The two result screens of the same keys at one keyboard, in LANGUAGE, into solo-LANGUAGE-*.
 solo_run() {
     local language=$1
@@ -31,11 +40,7 @@ solo_run() {
     wait_on "$device" "_D_eutsch / _e_nglish"
     keys_to "$device" "$(language_key "$language")"
     wait_on "$device" "$(menu_line "$language")"
-    keys_to "$device" s
-    wait_on "$device" "$(name_prompt "$language" 1)"
-    keys_to "$device" Ann Enter
-    wait_on "$device" "$(name_prompt "$language" 2)"
-    keys_to "$device" Ben Enter
+    solo_names "$language"
     wrong_move=$([ "$language" = de ] && echo "Dein Zug ist nicht möglich!!!" || echo "Your turn is impossible!!!")
     solo_moves $WIN
     wait_on "$device" "$(win_line "$language")"
@@ -44,11 +49,7 @@ solo_run() {
     wait_on "$device" "$(replay_prompt "$language")"
     keys_to "$device" "$(yes_key "$language")"
     wait_on "$device" "$(menu_line "$language")"
-    keys_to "$device" s
-    wait_on "$device" "$(name_prompt "$language" 1)"
-    keys_to "$device" Ann Enter
-    wait_on "$device" "$(name_prompt "$language" 2)"
-    keys_to "$device" Ben Enter
+    solo_names "$language"
     solo_moves $DRAW
     wait_on "$device" "$(draw_line "$language")"
     screen_of "$device" > "$work/solo-$language-draw"
